@@ -53,17 +53,17 @@ void trace_fork() {
     if (z <= 20) trace_circle('Z', z, "fork", 40, 32, 8);
   }
   for (int z = 32; z <= 56; z += 4) {
-    for (const int side : {-1, 1}) trace_circle('Z', z, "fork", 40 + side * (z / 2 - 6), 32, 8);
+    for (const int side : {-1, 1}) trace_circle('Z', z, "fork", 40 + side * (0.5 * z - 6), 32, 8);
   }
 }
 
 /// A ball of radius 20, traced on three slices of each axis only.
 void trace_ball() {
-  for (const int offset : {-9, 0, 9}) {
-    const double radius = std::sqrt(20 * 20 - offset * offset);
-    trace_circle('X', 100 + offset, "ball", 32, 30, radius);
-    trace_circle('Y', 32 + offset, "ball", 100, 30, radius);
-    trace_circle('Z', 30 + offset, "ball", 100, 32, radius);
+  const auto radius_at = [](int offset) { return std::sqrt(20 * 20 - offset * offset); };
+  for (const int side : {-1, 0, 1}) {
+    trace_circle('X', 100 + 6 * side, "ball", 32, 30, radius_at(6 * side));
+    trace_circle('Y', 32 + 6 * side, "ball", 100, 30, radius_at(6 * side));
+    trace_circle('Z', 30 + 16 * side, "ball", 100, 32, radius_at(16 * side));
   }
 }
 

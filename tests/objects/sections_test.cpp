@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "support/host_test.h"
 #include "support/random_stacks.h"
 

@@ -7,7 +7,7 @@ using WholeRoad = HostTest;
 
 TEST_F(WholeRoad, AllTheVolumesOfABallAgree) {
   image box = make_image("stack", {64, 64, 64});
-  CKmxString label = "ball", cut;
+  CKmxString label = "ball";
   trace_ball('Z', {32, 32, 32}, 20, {-12, -4, 4, 12});
   for (const char axis : {'X', 'Y'}) trace_ball(axis, {32, 32, 32}, 20, {-6, 0, 6});
   ASSERT_TRUE(CgalCreateAllSegFromSegObj3Axes(stack, base, label, 1, 4, 0, none, none));
@@ -16,13 +16,16 @@ TEST_F(WholeRoad, AllTheVolumesOfABallAgree) {
   const double built = volume(solid);
   EXPECT_NEAR(built / (4 * pi / 3 * 8000), 1, 0.04);
 
-  double sliced = 0;
-  for (int x = 0; x < 64; ++x) {
-    cut = "cut" + std::to_string(x);
-    CgalGetContour2dFromSlices(solid.get(), cut, kX, x, label);
-    sliced += even_odd_area(polygons_in(cut));
-  }
-  EXPECT_NEAR(sliced / built, 1, 0.005);
+  const auto sum_of_sections = [&](const Handle& object, int axis) {
+    double sum = 0;
+    for (int level = 0; level < 64; ++level) {
+      CKmxString cut = "cut" + std::to_string(64 * axis + level);
+      CgalGetContour2dFromSlices(object.get(), cut, axis, level, label);
+      sum += even_odd_area(polygons_in(cut));
+    }
+    return sum;
+  };
+  EXPECT_NEAR(sum_of_sections(solid, kX) / built, 1, 0.005);
 
   ASSERT_EQ(CgalAddLabelFromSlices(solid.get(), stack, 3, label, base), 1);
   EXPECT_NEAR(count_voxels(box, 3) / built, 1, 0.02);
@@ -30,6 +33,7 @@ TEST_F(WholeRoad, AllTheVolumesOfABallAgree) {
   KmxExternalFunction::getInstance()->stopQuery = [] { return 0; };
   const Handle mesh(CgalCompute3DVolumeByLabel(3, &box, 1.5, 0.5));
   EXPECT_NEAR(volume(mesh) / count_voxels(box, 3), 1, 0.01);
+  EXPECT_NEAR(sum_of_sections(mesh, kY) / volume(mesh), 1, 0.02);
 
   for (const Handle* saved : {&solid, &mesh}) {
     ASSERT_EQ(save_r3d(*saved, scratch_path("ball"), false), 1);

@@ -1,6 +1,7 @@
 // How the four vertices of a cell are spread over the slices.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 namespace CGAL {
@@ -32,11 +33,12 @@ int index_off_slice(Cell_handle cell, int slice) {
 /// The slice, other than `slice`, on which a cell has vertices; -1 if there is none.
 template <class Cell_handle>
 int other_slice(Cell_handle cell, int slice) {
-  for (int i = 3; i >= 0; --i) {
-    const auto& vertex = *cell->vertex(i);
-    if (vertex.slice != slice && vertex.is_from_contour()) return vertex.slice;
+  int other = -1;
+  for (int i = 0; i < 4; ++i) {
+    const int found = cell->vertex(i)->slice;
+    other = std::max(other, found == slice ? -1 : found);
   }
-  return -1;
+  return other;
 }
 
 /// The indices of the two vertices on `slice`, in increasing order.

@@ -19,6 +19,12 @@ Solidity direction_bit(Cell_handle cell, int slice, Solidity up, Solidity down) 
   return other_slice(cell, slice) > slice ? up : down;
 }
 
+template <class Cb>
+bool awaits_cluster_test(const TFS_cell_base_3<Cb>& cell) {
+  constexpr int both = cluster_up | cluster_down;
+  return in_object(cell) && (cell.solidity & both) != both;
+}
+
 template <class Cell_handle>
 void remove_from_object(const std::vector<Cell_handle>& cells) {
   for (const Cell_handle cell : cells) cell->solidity |= non_solid;
@@ -76,7 +82,9 @@ bool test_cluster_solidity(Cell_handle start, int slice, std::vector<Cell_handle
     solid |= on_slice == 3;
     cell->solidity |= met;
     cluster.push_back(cell);
-    for (int k = 3; k >= 0; --k) stack.push_back(cell->neighbor(k));
+    for (int k = 3; k >= 0; --k) {
+      if (TFS::awaits_cluster_test(*cell->neighbor(k))) stack.push_back(cell->neighbor(k));
+    }
   }
   return solid;
 }
@@ -84,10 +92,9 @@ bool test_cluster_solidity(Cell_handle start, int slice, std::vector<Cell_handle
 /// One pass of the cluster test over both slices of every cell; with `heavy`, of the edge test too.
 template <class Tr>
 void non_solid_connections_removal(Tr& t, bool heavy) {
-  constexpr int both_clusters = TFS::cluster_up | TFS::cluster_down;
   std::vector<typename Tr::Cell_handle> cluster;
   for (const typename Tr::Cell_handle cell : t.all_cell_handles()) {
-    if (!in_object(*cell) || (cell->solidity & both_clusters) == both_clusters) continue;
+    if (!TFS::awaits_cluster_test(*cell)) continue;
     const int slice = cell->vertex(0)->slice;
     if (heavy) determine_heavy_solidity(cell, slice);
     for (const int side : {slice, TFS::other_slice(cell, slice)}) {

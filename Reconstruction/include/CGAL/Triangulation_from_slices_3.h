@@ -37,8 +37,9 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
     typename GT::Plane_3 plane;
     int nb_vertices;
     Triangulation_from_slices_3* owner;
-    Vertex_handle vert_start;                ///< The vertex inserted last.
-    std::vector<Vertex_pair> contour_edges;  ///< Sorted, each with its lesser handle first.
+    Vertex_handle vert_start;  ///< The vertex inserted last.
+    /// Where rings touch, a vertex's `next` is overwritten. These are the links so lost, sorted.
+    std::vector<Vertex_pair> lost_links;
 
     double height() const { return -plane.d(); }
   };
@@ -79,10 +80,11 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
       if (!is_opening) pending.push_back(vertices.size());
       vertices.push_back(is_opening ? insert(p, k) : create_vertex(p));
     }
-    using Traits = Spatial_sort_traits_adapter_2<Projection_traits_xy_3<GT>,
-                                                 typename Pointer_property_map<Point>::const_type>;
-    spatial_sort(pending.begin(), pending.end(), Traits(make_property_map(points)));
-    for (const std::size_t i : pending) connect(vertices[i], k, locate_in_slab(points[i], k).cell);
+    sort_spatially(pending, points);
+    for (const std::size_t i : pending) {
+      const Location at = locate_in_slab(points[i], k, cell_near(vertices, i));
+      vertices[i] = connect(vertices[i], k, at.cell);
+    }
     if (!vertices.empty()) slices[k].vert_start = vertices.back();
     return vertices;
   }
@@ -90,30 +92,24 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
   /// Links the closed rings of slice `k`, given as indices into `vertices`.
   void link_rings(int k, std::span<const Vertex_handle> vertices,
                   std::span<const std::vector<int>> rings) {
-    std::vector<Vertex_pair> runs;
+    std::vector<Vertex_pair>& lost = slices[k].lost_links;
     for (const std::vector<int>& ring : rings) {
       for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vertex_handle from = vertices[ring[i]], to = vertices[ring[(i + 1) % ring.size()]];
-        from->next = to;
-        runs.push_back(std::minmax(from, to));
+        const Vertex_handle v = vertices[ring[i]];
+        if (v->next != nullptr) lost.push_back(std::minmax(v, v->next));
+        v->next = vertices[ring[(i + 1) % ring.size()]];
       }
     }
-    std::sort(runs.begin(), runs.end());
-    std::vector<Vertex_pair>& odd = slices[k].contour_edges;
-    for (const Vertex_pair& edge : runs) {
-      if (!odd.empty() && odd.back() == edge) {
-        odd.pop_back();
-      } else {
-        odd.push_back(edge);
-      }
-    }
+    std::sort(lost.begin(), lost.end());
   }
 
   /// Whether an edge of a slice parts inside from outside: the rings run along it an odd number of
   /// times. A side shared by two contours does not, nor does a spike.
   bool is_contour_edge(Vertex_handle s, Vertex_handle t) const {
-    const std::vector<Vertex_pair>& edges = slices[s->slice].contour_edges;
-    return std::binary_search(edges.begin(), edges.end(), Vertex_pair(std::minmax(s, t)));
+    const std::vector<Vertex_pair>& lost = slices[s->slice].lost_links;
+    const auto [first, last] =
+        std::equal_range(lost.begin(), lost.end(), Vertex_pair(std::minmax(s, t)));
+    return ((s->next == t) + (t->next == s) + (last - first)) % 2 == 1;
   }
 
   std::vector<Slice> slices;
@@ -179,6 +175,26 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
     return at;
   }
 
+  /// Orders indices in rounds that each cover the slice more densely. The rounds grow more gently
+  /// than CGAL's default, since an early point's cells fan out over much of the slice below.
+  static void sort_spatially(std::vector<std::size_t>& indices, const std::vector<Point>& points) {
+    using Traits = Spatial_sort_traits_adapter_2<Projection_traits_xy_3<GT>,
+                                                 typename Pointer_property_map<Point>::const_type>;
+    spatial_sort(indices.begin(), indices.end(), Traits(make_property_map(points)),
+                 Hilbert_sort_median_policy(), /*threshold_hilbert=*/4, /*threshold_multiscale=*/2,
+                 /*ratio=*/0.4);
+  }
+
+  /// A cell at the connected vertex nearest to number `i` along the contours. Number 0 is
+  /// connected.
+  static Cell_handle cell_near(const std::vector<Vertex_handle>& vertices, std::size_t i) {
+    for (std::size_t gap = 1;; ++gap) {
+      for (const std::size_t j : {i - gap, std::min(i + gap, vertices.size() - 1)}) {
+        if (vertices[j]->cell() != nullptr) return vertices[j]->cell();
+      }
+    }
+  }
+
   Vertex_handle create_vertex(const Point& p) {
     const Vertex_handle v = this->tds().create_vertex();
     v->set_point(p);
@@ -187,16 +203,25 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
 
   /// Replaces the cells in conflict with a loose vertex, from `start` on, by a star around it.
   Vertex_handle connect(Vertex_handle v, int k, Cell_handle start) {
+    const Point p = v->point();
     boost::container::small_vector<Cell_handle, 32> hole;
-    Facet rim;
+    boost::container::small_vector<Facet, 32> rim;
     const auto outputs =
-        make_triple(Oneset_iterator<Facet>(rim), std::back_inserter(hole), Emptyset_iterator());
+        make_triple(std::back_inserter(rim), std::back_inserter(hole), Emptyset_iterator());
     if (this->dimension() == 3) {
-      Plain::find_conflicts(start, Conflict_tester_3{v->point(), k, this}, outputs);
+      Plain::find_conflicts(start, Conflict_tester_3{p, k, this}, outputs);
     } else {
-      Plain::find_conflicts(start, Conflict_tester_2{v->point(), this}, outputs);
+      Plain::find_conflicts(start, Conflict_tester_2{p, this}, outputs);
     }
-    this->tds()._insert_in_hole(hole.begin(), hole.end(), rim.first, rim.second, v);
+    Tds& tds = this->tds();
+    if (this->dimension() == 3 && tds.is_small_hole(rim.size())) {
+      // CGAL's fast path creates the vertex itself. It reuses the record freed last: ours.
+      tds.delete_vertex(v);
+      v = tds._insert_in_small_hole(hole, rim);
+      v->set_point(p);
+    } else {
+      tds._insert_in_hole(hole.begin(), hole.end(), rim.back().first, rim.back().second, v);
+    }
     return add_to_slice(v, k);
   }
 

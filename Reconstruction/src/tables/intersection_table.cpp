@@ -18,7 +18,7 @@ std::map<int, std::vector<int>> cyclic_orders(const CRecTabInter& table) {
   }
   for (auto& [loop, entries] : orders) {
     std::ranges::stable_sort(entries, {}, [&](int i) { return table.m_pTabConv[i]; });
-    std::ranges::rotate(entries, std::ranges::min_element(entries));
+    std::rotate(entries.begin(), std::ranges::min_element(entries), entries.end());
   }
   return orders;
 }

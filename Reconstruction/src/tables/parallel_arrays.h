@@ -15,6 +15,7 @@ template <class... T>
 void grow_arrays(int& capacity, std::int64_t wanted, T*&... arrays) {
   if (wanted > std::numeric_limits<int>::max()) throw std::bad_alloc();
   const auto grow = [&]<class U>(U*& array) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the entries of one table are pointers.
     void* grown = std::realloc(array, wanted * sizeof(U));
     if (!grown) throw std::bad_alloc();
     array = static_cast<U*>(grown);
