@@ -117,8 +117,9 @@ class Slab_walk {
       if (count_on_slice(d, slice) == 3) {
         if (!in_slab) beyond = {d, index_off_slice(d, slice)};
       } else if (t_.is_infinite(d)) {
-        if (slice == upper_ && !in_slab && next_start_.first == nullptr)
+        if (slice == upper_ && !in_slab && next_start_.first == nullptr) {
           next_start_ = hull_facet(t_, d);
+        }
       } else if (covered) {
         const Tag bit = (slice == lower_) == in_slab ? from_lower : from_upper;
         if (d->tag & bit) break;  // This edge has been turned around before.

@@ -182,11 +182,10 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
                                                  typename Pointer_property_map<Point>::const_type>;
     spatial_sort(indices.begin(), indices.end(), Traits(make_property_map(points)),
                  Hilbert_sort_median_policy(), /*threshold_hilbert=*/4, /*threshold_multiscale=*/2,
-                 /*ratio=*/0.4);
+                 /*ratio=*/1.0 / 3);
   }
 
-  /// A cell at the connected vertex nearest to number `i` along the contours. Number 0 is
-  /// connected.
+  /// A cell at the connected vertex nearest to number `i`; at worst that is number 0.
   static Cell_handle cell_near(const std::vector<Vertex_handle>& vertices, std::size_t i) {
     for (std::size_t gap = 1;; ++gap) {
       for (const std::size_t j : {i - gap, std::min(i + gap, vertices.size() - 1)}) {

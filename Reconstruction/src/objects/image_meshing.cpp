@@ -117,6 +117,7 @@ class Region {
     const image& box = sampler_.descriptor();
     for (int k = box.z0; k - box.z0 < box.dimz; ++k) {
       for (int j = box.y0; j - box.y0 < box.dimy; ++j) {
+        if (!sampler_.row_has(j, k, [&](double value) { return contains(value); })) continue;
         for (int i = box.x0; i - box.x0 < box.dimx; ++i) {
           if (contains(sampler_.voxel(i, j, k))) return voxel_centre(i, j, k);
         }

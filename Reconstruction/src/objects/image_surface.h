@@ -32,26 +32,40 @@ class Kalmex_image {
 
   /// The voxel must be in the image.
   FT voxel(int i, int j, int k) const {
-    const ::image& box = *descriptor_;
-    const std::size_t at = static_cast<std::size_t>(j - box.y0) * box.dimx + (i - box.x0);
-    const void* plane = planes_[k - box.z0];
-    switch (kind_) {
-      case signed_32_bit:
-        return static_cast<float>(static_cast<const std::int32_t*>(plane)[at]);
-      case unsigned_8_bit:
-        return static_cast<const std::uint8_t*>(plane)[at];
-      case unsigned_16_bit:
-        return static_cast<const std::uint16_t*>(plane)[at];
-    }
-    float value = 0;
-    IpReadPix3D(box.name, i, j, k, &value);
-    return value;
+    return with_row(j, k, [&](auto value_at) { return value_at(i - descriptor_->x0); });
+  }
+
+  /// Whether `is_wanted` holds for a value in a row of the image.
+  bool row_has(int j, int k, auto is_wanted) const {
+    return with_row(j, k, [&](auto value_at) {
+      int count = 0;  // Counting, unlike searching, can be vectorised.
+      for (int at = 0; at < descriptor_->dimx; ++at) count += is_wanted(value_at(at));
+      return count > 0;
+    });
   }
 
   FT outside() const { return outside_; }
   const ::image& descriptor() const { return *descriptor_; }
 
  private:
+  /// Calls `use` with a function from the position in a row to the value there.
+  auto with_row(int j, int k, auto use) const {
+    const ::image& box = *descriptor_;
+    const auto stored_as = [&]<class Voxel>(Voxel) {
+      const Voxel* row = static_cast<const Voxel*>(planes_[k - box.z0]) +
+                         static_cast<std::size_t>(j - box.y0) * box.dimx;
+      return use([row](int at) { return static_cast<float>(row[at]); });
+    };
+    if (kind_ == signed_32_bit) return stored_as(std::int32_t{});
+    if (kind_ == unsigned_8_bit) return stored_as(std::uint8_t{});
+    if (kind_ == unsigned_16_bit) return stored_as(std::uint16_t{});
+    return use([&](int at) {
+      float value = 0;
+      IpReadPix3D(box.name, box.x0 + at, j, k, &value);
+      return value;
+    });
+  }
+
   float outside_;
   void* const* planes_;
   Voxel_kind kind_;

@@ -98,6 +98,10 @@ void CKmxTabPoint::EquiDist(CKmxTabPoint& src, int step, int mode) {
   float *x = nullptr, *y = nullptr;
   int count = 0;
   IpSegEqui(src.m_pX, src.m_pY, src.m_Nb, step, mode, &x, &y, &count);
+  if (src.m_Nb > 0 && (!x || !y)) {
+    free_arrays(x, y);
+    throw std::bad_alloc();
+  }
   ReplacePoints(x, y, count);
 }
 
