@@ -1,5 +1,7 @@
 #include "contours/chains.h"
 
+#include <climits>
+
 #include "support/host_test.h"
 
 namespace {
@@ -32,6 +34,7 @@ TEST_F(Chains, NamesStayWithinTheirField) {
   const float x[] = {1};
   AddContourOnContour("cut", long_label, ReinitContour("cut", 1, long_label), x, x, 1, true, {});
   EXPECT_EQ(labels_in("cut"), std::string(63, 'n'));
+  EXPECT_TRUE(HasUserContourForLabel("cut", long_label));
 
   trace("unterminated", long_label, kTriangle);
   EXPECT_TRUE(HasUserContourForLabel("unterminated", std::string(64, 'n')));
@@ -65,6 +68,11 @@ TEST_F(Chains, ListingIgnoresCaseShortChainsAndTheLocale) {
   EXPECT_EQ(FindSegObj(&names, &indices, label, "seg_Z", 999, -1), 0);
   delete[] names;
   delete[] indices;
+
+  for (const int index : {INT_MAX, INT_MIN}) trace(slice_name('Z', index), "A", kTriangle);
+  EXPECT_EQ(FindSegObj(&names, &indices, label, "seg_Z", INT_MAX - 1, 4), 1);
+  delete[] names;
+  delete[] indices;
 }
 
 TEST_F(Chains, DeletionChoosesByLabelAndTag) {
@@ -94,6 +102,18 @@ TEST_F(Chains, EmptiedObjectsAreReportedAxisByAxis) {
               ElementsAre(Notice{6, 4201, {"seg_X0002", 5}}, Notice{6, 4201, {"seg_Y0003", 5}},
                           Notice{6, 4201, {"seg_Z0000", 5}}));
   EXPECT_THAT(chains_in("seg_Y0003"), IsEmpty());
+}
+
+TEST_F(Chains, AnObjectThatTheHostEmptiedMeanwhileIsNotReported) {
+  make_image("stack", {4, 4, 4});
+  IpSetHeaderField("stack", "Segment", "seg");
+  for (const char* object : {"seg_Z0000", "seg_Z0001"}) trace(object, "A", kTriangle);
+  stand_in::listeners().notice = [&](const Notice& notice) {
+    notices.push_back(notice);
+    IpDeleteOneChain("seg_Z0001", 0);
+  };
+  CgalDestroyContourFromLabel(stack.data(), none);
+  EXPECT_THAT(notices, ElementsAre(Notice{6, 4201, {"seg_Z0000", 5}}));
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ TEST_F(Fitting, NewVerticesGoToTheEdgeAndStayThere) {
   EXPECT_EQ(top(), 33);
 }
 
+TEST_F(Fitting, AHugeFaceIsSearchedOnlyWithinTheImages) {
+  const Polygon triangle{{-2e9, -1e9}, {2e9, -1e9}, {0, 2e9}};
+  solid = build({{-1, {triangle}}, {0, {triangle}}});
+  const int faces = CgalNumberOfExternalFaces(solid.get());
+  EXPECT_EQ(refine(0), 1);
+  EXPECT_GT(CgalNumberOfExternalFaces(solid.get()), faces);
+}
+
 TEST_F(Fitting, AMissingImageChangesNothing) {
   const std::vector<Tetrahedron> before = tetrahedra(solid);
   IpCloseImage("gz");

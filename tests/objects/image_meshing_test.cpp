@@ -1,3 +1,7 @@
+#include <CGAL/Random.h>
+
+#include <climits>
+
 #include "support/host_test.h"
 
 namespace {
@@ -81,6 +85,27 @@ TEST_F(ImageMeshing, EvenASingleVoxelIsFound) {
   }
 }
 
+TEST_F(ImageMeshing, AStrayVoxelDoesNotStandForASmallRegion) {
+  // Too small a share of the image for the random search to be likely to meet it.
+  const image box = make_image("stack", {400, 400, 100}, 66, [](int x, int y, int z) {
+    const bool in_block = x / 6 == 50 && y / 6 == 10 && z / 6 == 12;
+    return in_block || (x == 7 && y == 9 && z == 3) ? 5 : 0;
+  });
+  CGAL::get_default_random() = CGAL::Random(1);
+  for (int run = 0; run < 4; ++run) EXPECT_NEAR(volume(mesh(box, 5)), 216, 30);
+}
+
+TEST_F(ImageMeshing, AHollowRegionIsMeshedWhereverTheFirstPointsLand) {
+  for (const int type : {66, 2}) {
+    const image box = make_image("stack", {64, 64, 64}, type, [](int x, int y, int z) {
+      const double r = std::hypot(x - 32, y - 32, z - 32);
+      return 14 < r && r < 20 ? 5 : 0;
+    });
+    CGAL::get_default_random() = CGAL::Random(2);  // The first twenty land on the outer wall.
+    EXPECT_NEAR(volume(mesh(box, 5)) / count_voxels(box, 5), 1, 0.02);
+  }
+}
+
 TEST_F(ImageMeshing, AMissingQueryOrANonZeroAnswerStopsALabel) {
   const image box = image_of(in_ball, 66, 5, 0);
   KmxExternalFunction::getInstance()->stopQuery = [] { return ++queries == 2 ? 1 : 0; };
@@ -100,11 +125,12 @@ TEST_F(ImageMeshing, NoRegionOrABadArgumentGivesNull) {
     EXPECT_EQ(CgalCompute3DVolume(&box, bound, 1), nullptr);
     EXPECT_EQ(CgalCompute3DVolume(&box, 1, bound), nullptr);
   }
-  image flat = box, planeless = box;
+  image flat = box, planeless = box, lowest = box, highest = box;
+  lowest.x0 = INT_MIN;
+  highest.x0 = INT_MAX - 20;
   flat.dimy = 0;
   planeless.data = nullptr;
-  EXPECT_EQ(mesh(flat, 5), nullptr);
-  EXPECT_EQ(mesh(planeless, 5), nullptr);
+  for (const image& bad : {flat, planeless, lowest, highest}) EXPECT_EQ(mesh(bad, 5), nullptr);
 }
 
 }  // namespace

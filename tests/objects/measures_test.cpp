@@ -40,7 +40,39 @@ TEST_F(Measures, ABallFarFromTheOriginMeasuresAsABall) {
   const Handle solid = build(ball(2000, 2000, 500, 30, 128));
   EXPECT_NEAR(volume(solid) / (4 * pi / 3 * 27000), 1, 0.004);
   EXPECT_NEAR(area(solid) / (4 * pi * 900), 1, 0.004);
-  EXPECT_THAT(moments(solid), Pointwise(FloatNear(1), std::array{180, 0, 0, 180, 0, 180}));
+  // Not 180 each, since the slices end one short of the poles.
+  EXPECT_THAT(moments(solid),
+              Pointwise(FloatNear(0.25), std::array{180.3, 0., 0., 180.3, 0., 178.9}));
+}
+
+TEST_F(Measures, MomentsDoNotDependOnWhereTheObjectLies) {
+  const Handle solid = build(lobed_rings(30, 500));
+  const std::array<float, 6> at_home = moments(solid);
+  // A mirror about (c, c, c), and another about the origin, move it by -2c along each axis.
+  CgalHomothetieCoord(solid.get(), 5000, -1, 5000, -1, 5000, -1);
+  CgalHomothetieCoord(solid.get(), 0, -1, 0, -1, 0, -1);
+  EXPECT_THAT(moments(solid), Pointwise(FloatNear(0.01), at_home));
+}
+
+TEST_F(Measures, WholeNumbersDoNotTruncateToOneLess) {
+  for (const int left : {3, -3000}) {
+    for (int i = 0; i < 32; ++i) {
+      const int a = 1 + i % 4, b = 1 + 4 * (i / 4 % 4), h = i < 16 ? 1 : 9;
+      SCOPED_TRACE(testing::Message() << a << " x " << b << " x " << h << " at " << left);
+      Stack planes = prism({rectangle(left, 5, left + a, 5 + b)});
+      planes.resize(h + 1);
+      const Handle solid = build(planes);
+      CgalComputeVolume(solid.get(), 1, 1, 1, whole, value, "");
+      EXPECT_EQ(whole, a * b * h);
+      CgalComputeArea3d(solid.get(), 1, 1, 1, whole, value);
+      EXPECT_EQ(whole, 2 * (a * b + b * h + h * a));
+      CgalGetBary3dCoord(solid.get(), 1, 1, 1, whole, value, "X");
+      EXPECT_EQ(whole, (2 * left + a) / 2);
+    }
+  }
+  const Handle just_short = build(prism({rectangle(1e-9f, 0, 10, 10)}));
+  CgalComputeVolume(just_short.get(), 1, 1, 1, whole, value, "");
+  EXPECT_EQ(whole, 999);
 }
 
 TEST_F(Measures, ScalesApplyToTheAreaButNotToTheVolume) {

@@ -91,6 +91,19 @@ TEST_P(R3d, HandlesOfEveryKindComeBackTheSame) {
   EXPECT_TRUE(read_file(path) == first);
 }
 
+TEST_P(R3d, ABoxThatWasNeverSetDoesNotCostTheObjects) {
+  const auto with_box = [&](const std::string& text, const std::vector<float>& numbers) {
+    return GetParam() ? kAscii.substr(0, kAscii.rfind("1\n2\n3\n")) + text
+                      : by_hand.substr(0, by_hand.size() - 24) + bytes(numbers);
+  };
+  const std::string tiny = "1.40129846432481707092372958329e-45\n";
+  const R3dFile file = read(
+      with_box("nan\n-nan\ninf\n-inf\n-7\n" + tiny, {NAN, -NAN, INFINITY, -INFINITY, -7, 1e-45f}));
+  ASSERT_EQ(file.result, 1);
+  save(file.solids, file.names);
+  EXPECT_EQ(read_file(path), with_box("0\n0\n0\n0\n-7\n" + tiny, {0, 0, 0, 0, -7, 1e-45f}));
+}
+
 TEST_P(R3d, AFileCutAnywhereIsRefusedAndChangesNothing) {
   for (std::size_t length = 0; length < by_hand.size(); ++length) {
     write_file(path, by_hand.substr(0, length));
@@ -150,6 +163,8 @@ TEST(R3dStructure, EachKindOfFlawIsRefused) {
       {"3\n4\n", "3\n99999999999\n"},
       {"4\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n", "5\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n7 7 7\n"},  // In no cell.
       {"0 0 1\n", "0 0 1e999\n"},
+      {"0 0 1\n", "0 0 nan\n"},
+      {"\n40\n", "\n40x\n"},
       {"5\n1 2 3 4", "5\n1 2 3 5"},
       {"5\n1 2 3 4", "5\n1 2 3 3"},
       {"0 1 2 3\n1 2 3 4", "0 1 2 3\n2 1 3 4"},  // Neighbours across the wrong facets.

@@ -132,6 +132,25 @@ TEST_F(SliceBuild, UnusablePlanesAreRefusedTheSameWay) {
   }
 }
 
+TEST_F(SliceBuild, APlaneThatNeedsTooManyCellsIsRefusedAndTheEarlierOnesStay) {
+  // Two needles, each with thousands of Steiner points, that lie across each other.
+  const Polygon needle{{0, 0}, {61, 60}, {60, 59}}, across{{61, 0}, {0, 60}, {1, 59}};
+  const Polygon square = rectangle(0, 0, 10, 10);
+  Stack planes{{0, {square, rectangle(10, 10, 20, 20)}}, {1, {square}}, {2, {needle}}};
+  const std::vector<Tetrahedron> earlier = tetrahedra(build(planes));
+  const std::string warned = warnings.str();
+  warnings.str({});
+  notices.clear();
+
+  planes.insert(planes.end(), {{3, {across}}, {4, {square}}});
+  EXPECT_TRUE(tetrahedra(build(planes)) == earlier);
+  EXPECT_THAT(notices, ElementsAre(progress(20), progress(40), progress(60)));
+  EXPECT_EQ(warnings.str(), warned);
+  ASSERT_THAT(errors, SizeIs(2));
+  EXPECT_THAT(errors[0].message, HasSubstr("too many tetrahedra"));
+  EXPECT_EQ(errors[1].message, "Plan Z = 3.000000");
+}
+
 TEST_F(SliceBuild, SliversThinnerThanRoundingAreRefusedAndDoNotCrash) {
   for (int k = 0; k < 20; ++k) {
     Stack planes = cube();

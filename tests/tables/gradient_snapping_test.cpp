@@ -1,4 +1,7 @@
+#include <random>
+
 #include "support/host_test.h"
+#include "tables/gradient_criterion.h"
 
 namespace {
 
@@ -58,6 +61,36 @@ TEST_F(Snapping, AMoveThatWouldCrossThePolygonIsHalved) {
   fill(contour, {{0, 7}, {40, 7}, {40, 12}, {30, 12}, {0, 12}});
   contour.AdjustWith2dGrad(0, 1, gx, gy, 3);
   EXPECT_EQ(points_of(contour)[3], (XY{30, 8}));
+}
+
+TEST_F(Snapping, SkippingStepsOutsideTheImageChangesNoChoice) {
+  using namespace reconstruction;
+  std::mt19937 random(1);
+  const auto within = [&](int n) { return float(int(random() % (8 * n + 1)) - 4 * n) / 4; };
+  // All of one sign, so that the 0 outside can win.
+  const Field positive = [&](int, int, int) { return 1 + random() % 3; };
+  const image box = make_image("gx", {9, 7, 8}, 1, positive, {-4, -2, 0});
+  for (int round = 0; round < 6000; ++round) {
+    const std::array p{within(8), within(5), within(6)}, d{within(1), within(1), within(1)};
+    const auto score = [&](int k) {
+      return CKmxTabPoint::proj3d(d[0], d[1], d[2], p[0], p[1], p[2], k, gx, gx, gx);
+    };
+    const auto criterion = static_cast<Criterion>(round % 3);
+    const int reach = round % 20;
+    ASSERT_EQ(best_step(criterion, reach, steps_inside(&box, p, d, reach), score),
+              best_step(criterion, reach, {-reach, reach + 1}, score))
+        << round;
+  }
+}
+
+TEST_F(Snapping, AHugePolygonIsSearchedOnlyWithinTheImage) {
+  for (const float size : {1e9f, 1e30f}) {  // With the second, lengths overflow.
+    for (const float y : {10, 11, 12}) {
+      fill(contour, {{-size, size}, {24, y}, {size, size}});
+      contour.AdjustWith2dGrad(20, 0, gx, gy, 0);
+      EXPECT_EQ(points_of(contour)[1], (XY{24, size < 1e10 ? 9 : y}));
+    }
+  }
 }
 
 TEST_F(Snapping, WhatIsMissingOrOutsideCountsAsZero) {

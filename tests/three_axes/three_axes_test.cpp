@@ -1,4 +1,5 @@
 #include "support/host_test.h"
+#include "support/random_tracings.h"
 #include "three_axes/tracing.h"
 
 namespace {
@@ -37,6 +38,14 @@ class ThreeAxes : public HostTest {
       if (!built_at(z).empty()) heights.push_back(z);
     }
     return heights;
+  }
+
+  /// The volume of the slice build, which must take every plane.
+  float measure() {
+    CgalCreateContourFromSegObj(stack, base, label, kZ);
+    const Handle solid(CgalCompute3DVolumeFromSlice(nullptr));
+    EXPECT_THAT(std::exchange(errors, {}), IsEmpty());
+    return volume(solid);
   }
 
   static void expect_circle(const Polygon& contour, double x, double radius, double tolerance) {
@@ -134,6 +143,133 @@ TEST_F(ThreeAxes, MethodFourSkipsAGapWhoseEndsDoNotCorrespond) {
     run(4);
     EXPECT_THAT(built_at(32), IsEmpty());
     EXPECT_THAT(built_at(24), SizeIs(1));
+  }
+}
+
+TEST_F(ThreeAxes, MethodFourTellsDirectionsApartWithTwoCrossingsALoop) {
+  for (const int turn : {1, -1}) {
+    stand_in::reset_segment_objects();
+    for (const int x : {30, 80}) {
+      trace("seg_Z0010", "ball", circle(x, 32, 15));
+      trace("seg_Z0030", "ball", ellipse(x, 32, 12, 12 * turn, 48));
+      trace(slice_name('X', x), "ball", {{17, 10}, {47, 10}, {44, 30}, {20, 30}});
+    }
+    run(4);
+    EXPECT_NEAR(even_odd_area(built_at(20)), turn > 0 ? 2 * pi * 13.5 * 13.5 : 0, 30);
+  }
+}
+
+TEST_F(ThreeAxes, MethodFourFollowsTheLowerGuideBetweenPointsWhereBothMeet) {
+  const Polygon lower{{13, 32}, {17, 21}, {32, 14}, {45, 21},
+                      {51, 32}, {43, 46}, {32, 51}, {19, 43}};
+  const Polygon upper{{13, 32}, {12, 11}, {32, 14}, {53, 12},
+                      {51, 32}, {54, 55}, {32, 51}, {10, 53}};
+  trace("seg_Z0010", "ball", lower);
+  trace("seg_Z0020", "ball", upper);
+  trace("seg_X0032", "ball", rectangle(14, 9, 51, 21));
+  trace("seg_Y0032", "ball", rectangle(13, 9, 51, 21));
+  run(4);
+  ASSERT_THAT(built_at(15), SizeIs(1));
+  for (const Polygon contour = built_at(15)[0]; const XY p : contour)
+    EXPECT_LT(distance(lower, p), 1e-3);
+}
+
+TEST_F(ThreeAxes, MethodThreeUntanglesItsContours) {
+  for (const int z : {10, 20}) trace(slice_name('Z', z), "ball", rectangle(10, 20, 70, 40));
+  trace("seg_X0020", "ball", rectangle(20, 10, 40, 20));
+  trace("seg_Y0022", "ball", rectangle(10, 10, 70, 20));
+  run(3);
+  EXPECT_THAT(built_heights(), SizeIs(9));
+  EXPECT_GT(measure(), 13200 / 2);
+}
+
+TEST_F(ThreeAxes, APlaneWhoseLoopsCrossIsLeftAlone) {
+  // Above the traced slice, the first body leans into the second.
+  trace("seg_Z0010", "ball", circle(30, 15, 10));
+  trace("seg_Z0010", "ball", circle(33, 40, 10));
+  for (const int x : {24, 36})
+    trace(slice_name('X', x), "ball", {{7, 10}, {23, 10}, {43, 31}, {27, 31}});
+  for (const int x : {27, 39}) trace(slice_name('X', x), "ball", rectangle(32, 10, 48, 31));
+  trace("seg_Z0028", "ball", {{0, 0}, {1, 1}});
+  run(4);
+  EXPECT_THAT(built_at(12), SizeIs(2));
+  EXPECT_THAT(polygons_in("seg_Z0028"), ElementsAre(Polygon{{0, 0}, {1, 1}}));
+  EXPECT_THAT(notices, testing::Not(testing::Contains(written("seg_Z0028"))));
+  measure();
+}
+
+TEST_F(ThreeAxes, ABodyOrAHoleThatNoTransverseSliceMeetsIsNotCut) {
+  const std::pair<const char*, Polygon> unmet[] = {
+      {"ball", circle(80, 45, 15)}, {"ball", circle(36, 26, 3)}, {"BALL", circle(80, 45, 15)}};
+  for (const auto& [name, contour] : unmet) {
+    for (const int method : {3, 4}) {
+      stand_in::reset_segment_objects();
+      for (const int z : {10, 30}) {
+        trace(slice_name('Z', z), "ball", circle(30, 20, 15));
+        trace(slice_name('Z', z), name, contour);
+      }
+      trace("seg_X0030", "ball", rectangle(5, 10, 35, 30));
+      trace("seg_Y0020", "ball", rectangle(15, 10, 45, 30));
+      run(method);
+      EXPECT_NEAR(measure(), 21 * even_odd_area({circle(30, 20, 15), contour}), 0.1) << method;
+    }
+  }
+}
+
+TEST_F(ThreeAxes, FillingInNeverSpoilsALopsidedTracing) {
+  std::map<int, int> planes_built;
+  for (unsigned seed = 0; seed < 48; ++seed) {
+    for (const int method : {3, 4}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", method " << method);
+      const int corner = seed % 4 == 3 ? 5000 : 0;
+      make_image("stack", {kTracingSize, kTracingSize, kTracingSize}, 66, {},
+                 {corner, corner, corner});
+      stand_in::reset_segment_objects();
+      trace_lopsided_shape(seed, corner);
+      const float before = measure();
+      const Stack traced = stack_of(*CgalGetCurContour());
+      run(method);
+      EXPECT_NEAR(measure() / before, 1, method == 3 ? 0.75 : 0.15);
+      for (const auto& [z, contours] : stack_of(*CgalGetCurContour())) {
+        const auto above = std::ranges::lower_bound(traced, z - 0.5f, {}, &Plane::z);
+        if (above == traced.begin() || above == traced.end() || above->z <= z + 0.5f) continue;
+        EXPECT_EQ(contours.size(), above[0].contours.size()) << z;
+        EXPECT_EQ(contours.size(), above[-1].contours.size()) << z;
+        ++planes_built[method];
+      }
+    }
+  }
+  EXPECT_GT(std::min(planes_built[3], planes_built[4]), 150);  // Building nothing spoils nothing.
+}
+
+TEST_F(ThreeAxes, FilledInBeansMeasureNearTheirVoxelCounts) {
+  const struct {
+    int method;
+    std::vector<int> transverse;
+    double tolerance;
+  } cases[] = {{3, {29}, 0.14}, {3, {27, 37}, 0.11}, {4, {29}, 0.01}, {4, {27, 37}, 0.02}};
+  std::map<unsigned, int> voxels;
+  for (unsigned seed = 0; seed < 27; seed += 3) {
+    const auto inside = [bean = lopsided_shape(seed)](int x, int y, int z) {
+      return bean(x, y, z) > 0;
+    };
+    voxels[seed] = count_voxels(make_image("stack", {64, 64, 64}, 66, inside), 1);
+  }
+  for (const auto& [method, transverse, tolerance] : cases) {
+    std::vector<double> misses;
+    for (const auto& [seed, count] : voxels) {
+      stand_in::reset_segment_objects();
+      const Field bean = lopsided_shape(seed);
+      for (int z = 0; z < kTracingSize; z += 4) trace_slice(bean, 'Z', z, {});
+      for (const int index : transverse) {
+        trace_slice(bean, 'X', index, {});
+        trace_slice(bean, 'Y', index + 1, {});
+      }
+      run(method);
+      misses.push_back(std::abs(measure() / count - 1));
+    }
+    std::ranges::sort(misses);
+    EXPECT_LT(misses[misses.size() / 2], tolerance) << method;
   }
 }
 

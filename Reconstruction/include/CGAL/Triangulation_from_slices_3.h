@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -71,7 +72,10 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
   /// Inserts distinct points of slice `k` with the same result as one by one, vertex order
   /// included. Along a contour each point would undo the long cells of the one before, which takes
   /// quadratic time, so the vertices are created in the order given but connected in another.
-  std::vector<Vertex_handle> insert(const std::vector<Point>& points, int k) {
+  ///
+  /// Gives up once there are more than `max_cells` cells, and is then fit only to be cleared.
+  std::optional<std::vector<Vertex_handle>> insert(const std::vector<Point>& points, int k,
+                                                   std::size_t max_cells) {
     std::vector<Vertex_handle> vertices;
     std::vector<std::size_t> pending;
     for (const Point& p : points) {
@@ -84,6 +88,7 @@ class Triangulation_from_slices_3 : public Triangulation_base<GT, Tds> {
     for (const std::size_t i : pending) {
       const Location at = locate_in_slab(points[i], k, cell_near(vertices, i));
       vertices[i] = connect(vertices[i], k, at.cell);
+      if (this->number_of_cells() > max_cells) return std::nullopt;
     }
     if (!vertices.empty()) slices[k].vert_start = vertices.back();
     return vertices;

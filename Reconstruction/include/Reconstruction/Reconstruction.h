@@ -35,7 +35,8 @@ KmxLogger* getReconstructionLogger();
 /// -2) in the slice objects of one axis, or in the objects of a series. The first object's plane is
 /// lowered by half a slice and the last one's raised. Axis code 2 negates the second coordinate.
 /// Gives 1 if some object holds the label. Otherwise, and for an unknown image or axis, 0 and an
-/// empty set.
+/// empty set. An object whose chains of the label all have two points or fewer is passed over. A
+/// series takes any axis code, though 2 negates there too.
 int CgalCreateContourFromSegObj(CKmxString& imageName, CKmxString& baseName, CKmxString& label,
                                 int axis);
 
@@ -70,7 +71,8 @@ int FindSegObj(CKmxString** names, int** indices, CKmxString& label, const CKmxS
                int first, int count);
 
 /// Deletes the chains named exactly `label` from the X, Y and Z slice objects whose base name is in
-/// the image's header field "Segment". The host is notified of each object left empty.
+/// the image's header field "Segment". The host is notified of each object left empty. An object
+/// whose chains of the label all have two points or fewer is passed over.
 void CgalDestroyContourFromLabel(char* imageName, CKmxString& label);
 
 /// The same, by tag. `mode` -1: tag -1 only. 0: every negative tag. Otherwise: every chain.
@@ -80,13 +82,22 @@ void CgalDestroyBuiltContour(CKmxString& imageName, CKmxString& label, int mode)
 /// contours around it and the contours on X and Y slices (the first of the label on each). Empties
 /// the current contour set.
 ///
-/// Method 3 fills the gaps between traced Z slices, one contour each. Method 4 handles several
-/// contours, also builds beyond the first and last traced slice, and with `snap` moves the contours
-/// between traced slices to the gradient images by the criterion `CKmxTabPoint::m_nTeinte`. It
-/// skips a gap whose two ends differ in their contours' number or direction, and a slice that the X
-/// and Y contours cross a different number of times. Another method builds nothing.
+/// **Method 4 is the one to measure with.** It handles several contours, also builds beyond the
+/// first and last traced slice, and with `snap` moves the contours between traced slices to the
+/// gradient images by the criterion `CKmxTabPoint::m_nTeinte`. It skips a gap whose two ends differ
+/// in their contours' number or direction, and a slice that the X and Y contours cross a different
+/// number of times. That can lose the caps beyond the traced slices; those built are scalloped.
 ///
-/// When only one height of the whole range is missing, it is not built.
+/// Method 3 fills the gaps between traced Z slices that have one contour each. It runs inside the
+/// true outline, and can miss a lobe that no X or Y contour meets. Another method builds nothing.
+///
+/// A slice is left untouched, for the slice build to bridge, if its new contours would cross or run
+/// along each other, or if between two traced slices it would lack one of their bodies or holes.
+///
+/// Slices are listed ignoring case but their chains are read exactly: with chains named "Liver",
+/// the label "liver" gives true and builds nothing. When only one height of the whole range is
+/// missing, it is not built.
+///
 /// Before each gap method 4 asks the host's stop query, if it is set: **0 means stop**. That is the
 /// opposite of `CgalCompute3DVolumeByLabel`.
 ///
@@ -98,15 +109,18 @@ bool CgalCreateAllSegFromSegObj3Axes(CKmxString& imageName, CKmxString& baseName
 
 // ---- Making and freeing handles ----------------------------------------------------------------
 
-/// Builds a handle from the current contour set, whose contours combine by the even-odd rule. They
-/// may touch; one that repeats another counts once; one whose points lie on a line is skipped.
-/// The handle records the box of `img`, which may be null. Null for fewer than two planes; no
-/// object for fewer than two usable ones.
+/// Builds a handle from the current contour set, whose contours combine by the even-odd rule. One
+/// that repeats another counts once; one whose points lie on a line is skipped. They may touch
+/// where the touch is exact in float: a vertex computed on another contour's slanted edge, or a
+/// stroke retraced at a zoom, mostly crosses it or comes too close. The handle records the box of
+/// `img`, which may be null. Null for fewer than two planes; no object for fewer than two usable
+/// ones.
 ///
 /// A plane is refused if its contours cross, if a number in it is not finite, if it is not above
-/// the slice before it, or if its contours come so close that they need more than 20,000 extra
-/// points plus 10 per point. The reason and "Plan Z = ..." then go to the host's error handler, and
-/// the result is a **partial handle** made of the earlier planes.
+/// the slice before it, if its contours come so close that they need more than 20,000 extra points
+/// plus 10 per point, or if it brings the build to more than 2,000,000 cells plus 1,000 per point
+/// traced up to there. The reason and "Plan Z = ..." then go to the host's error handler, and the
+/// result is a **partial handle** made of the earlier planes.
 int* CgalCompute3DVolumeFromSlice(image* img);
 
 /// Chooses how later builds remove connections between slices that have no thickness. `solidLight`:
@@ -121,15 +135,19 @@ int CgalCompute3DVolumeFromFile();
 /// Meshes a region of a 3-D image. In a label image (types 34, 65, 66) it is the voxels equal to
 /// `label`, or all non-zero voxels for label 0; in any other image, the voxels above 2.8. The
 /// bounds, in voxels, limit the size of the surface triangles and their distance from the surface.
-/// The start is random: meshes differ from run to run, and a piece of the region that no starting
-/// point reaches is left out.
+/// A bound of 0 switches its criterion off. The start is random: meshes differ from run to run, and
+/// a piece of the region that no starting point reaches is left out.
+///
+/// Coordinates truncate toward zero to a voxel's indices, so **voxel 0 is two units wide** and a
+/// region that reaches index 0 measures too much.
 ///
 /// For a label image the host's stop query is asked every 100 steps, and **a missing entry or a
 /// non-zero answer stops**. So a host must set the entry to mesh labels, and must change or clear
 /// it for method 4 of `CgalCreateAllSegFromSegObj3Axes`, which reads it the other way round.
 ///
-/// Null after a stop, for a region without a boundary, for a descriptor that is null or has no
-/// voxels, and for a bound that is negative or not finite.
+/// Null after a stop, for a region without a boundary or of which four attempts catch no cell, for
+/// a descriptor that is null, has no voxels or has indices at the limits of `int`, and for a bound
+/// that is negative or not finite.
 int* CgalCompute3DVolumeByLabel(int label, image* img, double radiusBound, double distanceBound);
 
 /// `CgalCompute3DVolumeByLabel` with label 0.
@@ -172,7 +190,8 @@ int CgalGetNextExternalFace(int** iterator, int* face, int* handle, CKmxPoint3dN
 int* CgalGetTrianglesFromSlices(int* handle, int& count, int*& list, int value);
 
 // ---- Measures ----------------------------------------------------------------------------------
-// An integer output is the measure truncated toward zero; it saturates, and is 0 for NaN.
+// An integer output is the measure truncated toward zero; it saturates, and is 0 for NaN. A measure
+// within 1e-12, relative, of a whole number is that number.
 
 /// The volume of the object. **The scale factors are ignored.** Mode "hull" sums every finite cell:
 /// for a slice build that is the union of the convex hulls of neighbouring slices, so an hourglass
@@ -207,12 +226,14 @@ int CgalGetTabSegmentFromSlices(int* handle, CKmxTabSegment& table, int axis, in
 /// Writes the section at `level` into a segment object as closed chains of `label`, tagged -2, that
 /// combine by the even-odd rule. A plane through vertices or faces gives the union of the sections
 /// just below and just above it. Gives the number of chains: 0 for a null handle, for a plane that
-/// misses, and when the segment object already holds a chain named exactly `label`.
+/// misses, and when the segment object already holds a chain named exactly `label`. Only the first
+/// 63 characters of a label are stored and compared.
 int CgalGetContour2dFromSlices(int* handle, CKmxString& objectName, int axis, int level,
                                CKmxString& label);
 
-/// Fills `points` with the boundary vertices whose coordinate along the axis rounds to `slice`.
-/// Gives 1, or 0 for a null handle.
+/// Fills `points` with the boundary vertices whose coordinate c along the axis has trunc(c + 0.5)
+/// equal to `slice`. Below 0 that is not rounding: slice 0 takes all of -1.5 < c < 0.5. Gives 1, or
+/// 0 for a null handle.
 int CgalGetZPointFromSegObj(int* handle, CKmxTabPoint& points, CKmxString& unused, int axis,
                             int slice);
 
@@ -221,10 +242,11 @@ int CgalGetZPointFromSegObj(int* handle, CKmxTabPoint& points, CKmxString& unuse
 /// drawn; elsewhere the section is.
 ///
 /// The planes painted run from trunc(zmin + 1) to trunc(zmax - 1), over the vertices that came from
-/// contours: contours at 9.5 to 20.5 paint 10 to 19, so **the top traced slice is not painted**. A
-/// handle without such vertices (an image mesh, or one read from a file) paints nothing and gives
-/// 1. If the image does not exist, or those planes leave the range z0 .. z0 + dimz, an error is
-/// recorded with the host's handler and the result is 0, as it is for a null handle. Otherwise 1.
+/// contours: contours at 9.5 to 20.5 paint 10 to 19, so **the top traced slice is not painted**.
+/// Below height 0 it is the bottom one: contours at -20.5 to -9.5 paint -19 to -10. A handle
+/// without such vertices (an image mesh, or one read from a file) paints nothing and gives 1. If
+/// the image does not exist, or those planes leave the range z0 .. z0 + dimz, an error is recorded
+/// with the host's handler and the result is 0, as it is for a null handle. Otherwise 1.
 int CgalAddLabelFromSlices(int* handle, CKmxString& labelImage, int value, CKmxString& label,
                            CKmxString& baseName);
 

@@ -22,6 +22,7 @@ void delete_label(const char* image_name, const CKmxString& label, Deletion dele
   if (base.empty()) return;
   for (const Axis axis : {Axis::kX, Axis::kY, Axis::kZ}) {
     for (const SliceObject& object : find_slice_objects(volume, base, axis, label)) {
+      if (chain_count(object.name) == 0) continue;  // The host may have acted on an earlier notice.
       const int kept = delete_chains_if(object.name, [&](const Chain& chain) {
         return chain.has_label(label) && covers(deletion, chain);
       });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace reconstruction {
@@ -11,6 +12,11 @@ constexpr int kAppend = -1;
 
 /// Whether `AddPointOnContour` has yet to begin a chain since `ReinitContour`.
 int bStartSeg = 0;
+
+/// As much of a label as fits in a chain's record before the closing zero.
+std::string_view as_stored(std::string_view label) {
+  return label.substr(0, sizeof kchain::name - 1);
+}
 
 void open_for_writing(const char* object, int nChains) {
   constexpr int kWrite = 1;
@@ -22,10 +28,16 @@ void open_for_writing(const char* object, int nChains) {
 
 std::string Chain::name() const { return {record.name, strnlen(record.name, sizeof record.name)}; }
 
-bool Chain::has_label(const CKmxString& label) const { return label.empty() || name() == label; }
+bool Chain::has_label(const CKmxString& label) const {
+  return label.empty() || as_stored(name()) == as_stored(label);
+}
 
 bool Chain::has_label_ignoring_case(const CKmxString& label) const {
   return label.empty() || label.CompareNoCase(name().c_str()) == 0;
+}
+
+bool Chain::is_contour_of(const CKmxString& label) const {
+  return tag() != ChainTag::kTables && has_label_ignoring_case(label);
 }
 
 std::optional<int> Chain::enclosing_chain() const {
@@ -120,7 +132,7 @@ void AddContourOnContour(const char* object, const CKmxString& label, int chain,
   record.nbPoints = n;
   record.closed = closed;
   record.tag = static_cast<int>(tag);
-  label.copy(record.name, sizeof record.name - 1);
+  std::ranges::copy(as_stored(label), record.name);
   IpWriteChain(object, chain, &record);
   for (int k = 0; k < n; ++k) {
     const int next = (k + 1) % n;

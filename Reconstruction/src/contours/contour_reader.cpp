@@ -11,6 +11,9 @@ namespace {
 
 using reconstruction::Vec2;
 
+/// In place of a count of contours: the input gave out before the plane had its height.
+constexpr int kNotBegun = -1;
+
 /// Hands out the tokens of a stream line by line, and can take the last one back.
 template <class Source>
 class LineBufferedStream {
@@ -125,7 +128,7 @@ Tokens& operator>>(Tokens& tokens, ContoursPlan& plane) {
     read_array(tokens, plane.pContours, plane.nbContours,
                [](const Contour& contour) { return contour.nbPoints > 0; });
   } else {
-    plane.nbContours = -1;
+    plane.nbContours = kNotBegun;
   }
   return tokens;
 }
@@ -139,7 +142,7 @@ struct CompareZ {
 std::istream& operator>>(std::istream& in, ContourObj& set) {
   Tokens tokens(in);
   read_array(tokens, set.pPlans, set.nbPlans,
-             [](const ContoursPlan& plane) { return plane.nbContours >= 0; });
+             [](const ContoursPlan& plane) { return plane.nbContours != kNotBegun; });
   std::ranges::sort(reconstruction::planes_of(set), CompareZ{});
   return in;
 }

@@ -39,8 +39,7 @@ void CreateContourFromOneSeg(CGAL::ContoursPlan& plane, const CKmxString& object
                              const CKmxString& label, std::optional<Axis> axis) {
   std::vector<Chain> chains = read_chains(object);
   std::erase_if(chains, [&](const Chain& chain) {
-    return chain.record.nbPoints < 2 || chain.tag() == ChainTag::kTables ||
-           !chain.has_label_ignoring_case(label);
+    return chain.record.nbPoints < 2 || !chain.is_contour_of(label);
   });
   if (chains.empty()) return;
   plane.pContours = new CGAL::Contour[chains.size()]();

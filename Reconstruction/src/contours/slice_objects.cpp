@@ -20,7 +20,8 @@ CKmxString object_name(const CKmxString& prefix, int index) {
 
 SliceObjects find_objects(const CKmxString& prefix, IndexRange range, const CKmxString& label) {
   SliceObjects found;
-  for (int i = 0; i < range.count; ++i) {
+  constexpr long kLastIndex = std::numeric_limits<int>::max();
+  for (int i = 0; i < range.count && long{range.first} + i <= kLastIndex; ++i) {
     const int index = range.first + i;
     const CKmxString name = object_name(prefix, index);
     if (object_exists(name) && isSegFromLabel(name, label)) found.push_back({name, index});

@@ -22,7 +22,8 @@ struct EdgeFinder {
   /// The best place within `reach` whole steps of `p`. Samples fade with their distance.
   Point best_place(const Float3& p, const Vector& direction, int reach) const {
     const Float3 d = floats_of(direction);
-    const auto step = static_cast<float>(best_step(criterion, reach, [&](int k) {
+    const Steps inside = steps_inside(find_image(gradX), p, d, reach);
+    const auto step = static_cast<float>(best_step(criterion, reach, inside, [&](int k) {
       return CKmxTabPoint::proj3d(d[0], d[1], d[2], p[0], p[1], p[2], k, gradX, gradY, gradZ) /
              static_cast<float>(std::max(std::abs(k), 1));
     }));

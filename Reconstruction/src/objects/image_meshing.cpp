@@ -30,10 +30,18 @@ CGAL::Voxel_kind CpuPixelType(int type) {
   return CGAL::unsigned_16_bit;
 }
 
+/// Whether there are indices, and the sampler can address the points on both sides of each.
+bool can_be_sampled(IndexRange range) {
+  constexpr long kLimit = std::numeric_limits<int>::max();
+  return range.count > 0 && range.first > -kLimit && long{range.first} + range.count <= kLimit;
+}
+
 bool has_voxels(const image* img) {
   if (!img || !img->data || !img->data->planes) return false;
-  return std::min({img->dimx, img->dimy, img->dimz}) > 0 &&
-         std::ranges::count(std::span(img->data->planes, img->dimz), nullptr) == 0;
+  for (const Axis axis : {Axis::kX, Axis::kY, Axis::kZ}) {
+    if (!can_be_sampled(index_range(*img, axis))) return false;
+  }
+  return std::ranges::count(std::span(img->data->planes, img->dimz), nullptr) == 0;
 }
 
 /// The middle of the points that truncate toward zero to a voxel's indices.
@@ -54,6 +62,11 @@ Surface surface_around(const Point& centre, const Sampler& sampler) {
   return {sampler, {centre, radius * radius}, kRelativeError};
 }
 
+bool has_object(const Solid& solid) {
+  return std::ranges::any_of(solid.finite_cell_handles(),
+                             [](CellHandle cell) { return in_object(*cell); });
+}
+
 struct Bounds {
   double radius;
   double distance;
@@ -67,12 +80,23 @@ class Region {
   Region(const Sampler& sampler, Functor functor)
       : sampler_(sampler), functor_(functor), start_(find_start()) {}
 
-  /// Null if the region is empty, or if `refine`, given CGAL's mesher and the mesh, gives up.
-  template <class Tag>
-  std::unique_ptr<ImageMesh> mesh(Bounds bounds, Tag, auto refine) const {
+  /// Null if the region is empty or eludes every attempt, or if `refine`, given CGAL's mesher and
+  /// the mesh, gives up.
+  std::unique_ptr<ImageMesh> mesh(Bounds bounds, auto tag, auto refine) const {
     if (!start_) return nullptr;
+    // Points that all land on the outer wall of a hollow region have their circumcentres in its
+    // cavity. CGAL then sees no surface between them, and nothing to refine.
+    for (const int initial_points : {20, 80, 320, 1280}) {
+      std::unique_ptr<ImageMesh> solid = mesh_from(initial_points, bounds, tag, refine);
+      if (!solid || has_object(*solid)) return solid;
+    }
+    return nullptr;
+  }
+
+ private:
+  template <class Tag>
+  std::unique_ptr<ImageMesh> mesh_from(int initial_points, Bounds bounds, Tag, auto refine) const {
     constexpr double kAngleBound = 30;
-    constexpr int kInitialPoints = 20;
     using Oracle = CGAL::Surface_mesher::Implicit_surface_oracle_3<Kernel, Surface, Functor>;
     const Oracle oracle(functor_);
     const Surface surface = surface_around(box_centre(sampler_.descriptor()), sampler_);
@@ -81,7 +105,7 @@ class Region {
     auto solid = std::make_unique<ImageMesh>();
     // CGAL shoots rays from the sphere's centre, and searches blindly if that is not in the region.
     oracle.construct_initial_points_object()(surface_around(*start_, sampler_),
-                                             CGAL::inserter(*solid), kInitialPoints);
+                                             CGAL::inserter(*solid), initial_points);
     Complex complex(*solid);
     typename CGAL::Surface_mesher_generator<Complex, Oracle, Criteria, Tag>::type mesher(
         complex, surface, oracle, criteria);
@@ -95,10 +119,9 @@ class Region {
     return solid;
   }
 
- private:
   bool contains(double value) const { return functor_(value) != functor_(sampler_.outside()); }
 
-  /// A point of the region: the middle of the image, or one met by chance, or the first in order.
+  /// A point of the region: the middle of the image, or else any of its voxels.
   std::optional<Point> find_start() const {
     constexpr int kRandomTries = 10'000;
     const image& box = sampler_.descriptor();
@@ -110,20 +133,33 @@ class Region {
           voxel_centre(box.x0 + random.get_int(0, box.dimx), box.y0 + random.get_int(0, box.dimy),
                        box.z0 + random.get_int(0, box.dimz));
     }
-    return first_voxel();
+    return draw_voxel(random);
   }
 
-  std::optional<Point> first_voxel() const {
+  /// One of the region's voxels, each as likely as any other, so that a stray one hardly ever
+  /// stands for the whole. One pass: a row takes over by its share of the voxels met so far.
+  std::optional<Point> draw_voxel(CGAL::Random& random) const {
     const image& box = sampler_.descriptor();
+    std::optional<Point> drawn;
+    long met = 0;
     for (int k = box.z0; k - box.z0 < box.dimz; ++k) {
       for (int j = box.y0; j - box.y0 < box.dimy; ++j) {
-        if (!sampler_.row_has(j, k, [&](double value) { return contains(value); })) continue;
-        for (int i = box.x0; i - box.x0 < box.dimx; ++i) {
-          if (contains(sampler_.voxel(i, j, k))) return voxel_centre(i, j, k);
-        }
+        const int count =
+            sampler_.count_in_row(j, k, [&](double value) { return contains(value); });
+        if (count == 0) continue;
+        met += count;
+        const long rank = random.uniform_int(0L, met - 1);
+        if (rank < count) drawn = voxel_in_row(j, k, rank);
       }
     }
-    return std::nullopt;
+    return drawn;
+  }
+
+  /// The row must hold more than `rank` voxels of the region.
+  Point voxel_in_row(int j, int k, long rank) const {
+    for (int i = sampler_.descriptor().x0;; ++i) {
+      if (contains(sampler_.voxel(i, j, k)) && rank-- == 0) return voxel_centre(i, j, k);
+    }
   }
 
   Sampler sampler_;

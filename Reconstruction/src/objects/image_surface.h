@@ -35,12 +35,12 @@ class Kalmex_image {
     return with_row(j, k, [&](auto value_at) { return value_at(i - descriptor_->x0); });
   }
 
-  /// Whether `is_wanted` holds for a value in a row of the image.
-  bool row_has(int j, int k, auto is_wanted) const {
+  /// For how many values in a row of the image `is_wanted` holds.
+  int count_in_row(int j, int k, auto is_wanted) const {
     return with_row(j, k, [&](auto value_at) {
-      int count = 0;  // Counting, unlike searching, can be vectorised.
+      int count = 0;
       for (int at = 0; at < descriptor_->dimx; ++at) count += is_wanted(value_at(at));
-      return count > 0;
+      return count;
     });
   }
 

@@ -8,6 +8,12 @@
 namespace reconstruction {
 namespace {
 
+/// For sums over all the cells. In double, a million roundings would outgrow `kRounding`.
+using Sum = long double;
+
+/// The relative error within which a measure is taken for a whole number.
+constexpr double kRounding = 1e-12;
+
 /// Signed.
 double VolTetraedre(const Point& p0, const Point& p1, const Point& p2, const Point& p3) {
   return CGAL::determinant(p0 - p1, p0 - p2, p0 - p3) / 6;
@@ -24,7 +30,7 @@ Point centroid_of(CellHandle cell) {
 }
 
 double total_volume(const Solid& solid, bool whole_hull) {
-  long double volume = 0;  // So that a whole number does not fall just short and truncate to less.
+  Sum volume = 0;
   for (const CellHandle cell : solid.finite_cell_handles()) {
     if (whole_hull || in_object(*cell)) volume += volume_of(cell);
   }
@@ -32,7 +38,7 @@ double total_volume(const Solid& solid, bool whole_hull) {
 }
 
 double boundary_area(const Solid& solid, const Float3& scale) {
-  long double area = 0;
+  Sum area = 0;
   for_each_boundary_face(solid, [&](const BoundaryFace& face) {
     const auto scaled = [&](int k) {
       const Point& p = face.point(k);
@@ -43,9 +49,10 @@ double boundary_area(const Solid& solid, const Float3& scale) {
   return static_cast<double>(area);
 }
 
-Body body_of(CellHandle cell, const Float3& scale) {
+/// In coordinates that count from `origin`.
+Body body_of(CellHandle cell, const Point& origin, const Float3& scale) {
   const auto scaled = [&](const Point& p) {
-    const auto [x, y, z] = floats_of(p);
+    const auto [x, y, z] = floats_of(p - origin);
     return Float3{x * scale[0], y * scale[1], z * scale[2]};
   };
   Corners corners;
@@ -55,28 +62,37 @@ Body body_of(CellHandle cell, const Float3& scale) {
   return body;
 }
 
-/// None for an empty object.
+/// None for an empty object. Coordinates count from one of the object's vertices: far from the
+/// origin a cell would move the running centroid by less than a float can tell.
 std::optional<Body> body_of(const Solid& solid, const Float3& scale) {
   std::optional<Body> whole;
+  Point origin = CGAL::ORIGIN;
   for_each_object_cell(solid, [&](CellHandle cell) {
-    whole = whole ? AddInertia3D(*whole, body_of(cell, scale)) : body_of(cell, scale);
+    if (!whole) origin = corner(cell, 0);
+    const Body part = body_of(cell, origin, scale);
+    whole = whole ? AddInertia3D(*whole, part) : part;
   });
   return whole;
 }
 
 /// NaN for an empty object.
 Point CgalComputeBarycentre3d(const Solid& solid) {
-  Vector moment = CGAL::NULL_VECTOR;
-  double total = 0;
+  std::array<Sum, 3> moment{};
+  Sum total = 0;
   for_each_object_cell(solid, [&](CellHandle cell) {
     const double volume = volume_of(cell);
-    moment += volume * (centroid_of(cell) - CGAL::ORIGIN);
+    const Point centroid = centroid_of(cell);
+    for (int axis = 0; axis < 3; ++axis) moment[axis] += volume * centroid[axis];
     total += volume;
   });
-  return {moment.x() / total, moment.y() / total, moment.z() / total};
+  const auto mean = [&](int axis) { return static_cast<double>(moment[axis] / total); };
+  return {mean(0), mean(1), mean(2)};
 }
 
+/// A whole number that rounding has left just short must not truncate to one less.
 void hand_out(double measure, int& as_int, float& as_float) {
+  const double whole = std::round(measure);
+  if (std::abs(measure - whole) <= kRounding * std::abs(whole)) measure = whole;
   as_int = to_int(measure);
   as_float = static_cast<float>(measure);
 }

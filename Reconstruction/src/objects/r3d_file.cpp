@@ -2,6 +2,7 @@
 #include <CGAL/TFS_stream_reader.h>
 #include <Reconstruction/Reconstruction.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,11 +74,25 @@ struct Box {
   float x0, y0, z0, dimx, dimy, dimz;
 };
 
+/// A stored box may never have been set, and then holds anything. What is not finite gives 0.
+float read_box_number(std::istream& in) {
+  float number = 0;
+  if (is_ascii(in)) {
+    std::string word;  // The stream's own extraction refuses the "nan" and "inf" that it writes.
+    in >> word;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (error != std::errc{} || stop != end) in.setstate(std::ios::failbit);
+  } else {
+    number = read_number<float>(in);
+  }
+  return std::isfinite(number) ? number : 0;
+}
+
 std::optional<Box> read_box(std::istream& in) {
   Box box{};
   for (float* value : {&box.x0, &box.y0, &box.z0, &box.dimx, &box.dimy, &box.dimz}) {
-    *value = read_number<float>(in);
-    if (!std::isfinite(*value)) return std::nullopt;
+    *value = read_box_number(in);
   }
   finish_line(in);  // Or a file cut within its last number would pass.
   return in ? std::optional(box) : std::nullopt;

@@ -15,24 +15,61 @@ namespace {
 
 using SliceSolid = CGAL::Triangulation_from_slices_3<Kernel, Tds>;
 
-/// Adds a plane as the top slice, unless it has no usable contour. A refused plane leaves no trace.
-void insert(const CGAL::ContoursPlan& plane, SliceSolid& solid) {
-  const PlaneRings contours = conforming_rings(plane);
-  if (contours.rings.empty()) return;
-  if (!solid.slices.empty() && plane.z <= solid.slices.back().height()) {
-    raise_error(sites::kUnusablePlane, "The plane is not above the slice before it");
+/// Stacks planes on a solid, from the bottom up.
+class Stacker {
+ public:
+  explicit Stacker(SliceSolid& solid) : solid_(solid) {}
+
+  /// Adds a plane as the top slice, unless it has no usable contour. A refused one leaves no trace.
+  void insert(const CGAL::ContoursPlan& plane) {
+    PlaneRings contours = conforming_rings(plane);
+    if (contours.rings.empty()) return;
+    if (!solid_.slices.empty() && plane.z <= solid_.slices.back().height()) {
+      raise_error(sites::kUnusablePlane, "The plane is not above the slice before it");
+    }
+    for (const CGAL::Contour& contour : contours_of(plane)) {
+      max_cells_ += kCellsPerTracedPoint * std::max(contour.nbPoints, 0);
+    }
+    if (!add_slice(contours)) {
+      rebuild();
+      raise_error(sites::kUnusablePlane, "The plane needs too many tetrahedra");
+    }
+    stacked_.push_back(std::move(contours));
   }
-  const int k = solid.push_slice(plane.z);
-  solid.link_rings(k, solid.insert(contours.points, k), contours.rings);
-}
+
+ private:
+  // Close edges take many Steiner points, and where such rows of points lie askew on two slices the
+  // cells between them number their product. Left to grow, they would exhaust the host's memory.
+  static constexpr std::size_t kCellsForAnyBuild = 2'000'000;
+  static constexpr std::size_t kCellsPerTracedPoint = 1'000;
+
+  bool add_slice(const PlaneRings& contours) {
+    const int k = solid_.push_slice(contours.points.front().z());
+    const auto vertices = solid_.insert(contours.points, k, max_cells_);
+    if (vertices) solid_.link_rings(k, *vertices, contours.rings);
+    return vertices.has_value();
+  }
+
+  /// The way back from a slice left half done. The slices below it fitted once, so they fit again.
+  void rebuild() {
+    solid_.clear();
+    solid_.nb_started_slices = 0;
+    for (const PlaneRings& contours : stacked_) add_slice(contours);
+  }
+
+  SliceSolid& solid_;
+  std::vector<PlaneRings> stacked_;
+  std::size_t max_cells_ = kCellsForAnyBuild;
+};
 
 /// Inserts the planes up to the first that is refused, and tells whether that was all of them.
 bool insert(SliceSolid& solid, const CGAL::ContourObj& set) {
+  Stacker stacker(solid);
   HeightSpan heights;
   int done = 0;
   for (const CGAL::ContoursPlan& plane : planes_of(set)) {
     try {
-      insert(plane, solid);
+      stacker.insert(plane);
       notify_progress(to_int(static_cast<float>(++done * 100) / set.nbPlans));
     } catch (CKmxError*) {
       record_error(sites::kBuildStopped, formatted("Plan Z = %f", plane.z));

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "tables/gradient_ray.h"
+
 namespace reconstruction {
 
 /// The values are the host's. Under any other value nothing is ever better.
@@ -21,17 +23,21 @@ inline bool is_better(Criterion criterion, float candidate, float best) {
 }
 
 /// The step in -reach .. reach with the best `score(step)`. Step 0 wins a tie, then the lowest.
-int best_step(Criterion criterion, int reach, auto score) {
+/// Steps beyond `inside` must score 0. Of each run of those only the first can win, and is tried.
+int best_step(Criterion criterion, int reach, Steps inside, auto score) {
   int chosen = 0;
   float best = score(0);
-  for (long step = -reach; step <= reach; ++step) {
-    if (step == 0) continue;
+  const auto consider = [&](long step) {
+    if (step == 0 || step > reach) return;
     const float candidate = score(static_cast<int>(step));
     if (is_better(criterion, candidate, best)) {
       chosen = static_cast<int>(step);
       best = candidate;
     }
-  }
+  };
+  if (inside.begin > -reach) consider(-reach);
+  for (long step = inside.begin; step < inside.end; ++step) consider(step);
+  consider(inside.end);
   return chosen;
 }
 

@@ -10,10 +10,6 @@ using namespace reconstruction;
 
 namespace {
 
-int pixel_at(float origin, float direction, int steps) {
-  return to_int(static_cast<float>(steps) * direction + origin + 0.5);
-}
-
 /// `name` if a one-plane working image was made for a gradient image on disk, else empty.
 CKmxString create_working_image(const CKmxString& gradient, const char* name) {
   if (!isDiskPath(gradient)) return {};
@@ -84,8 +80,10 @@ int CKmxTabPoint::AdjustWith2dGrad(int plane, int type, CKmxString& gradX, CKmxS
     const int reach = to_int(length);
     if (reach == 0) continue;
     const Vec2 normal = Vec2{chord.y, -chord.x} * outward / length;
+    const Steps inside = steps_inside(find_image(x_image), std::array{m_pX[i], m_pY[i]},
+                                      std::array{normal.x, normal.y}, reach);
     // Samples fade with their distance, so that a near edge beats an equal one farther off.
-    const int step = best_step(static_cast<Criterion>(type), reach, [&](int k) {
+    const int step = best_step(static_cast<Criterion>(type), reach, inside, [&](int k) {
       const float value = proj(normal.x, normal.y, m_pX[i], m_pY[i], k, x_image, y_image);
       if (k == 0) return value;
       return value * static_cast<float>(reach - std::abs(k)) / static_cast<float>(reach);

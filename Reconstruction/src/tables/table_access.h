@@ -18,6 +18,8 @@ inline Vec2 vertex(const CKmxTabPoint& table, int i) {
   return {table.m_pX[i], table.m_pY[i]};
 }
 
+inline bool is_polygon(const CKmxTabPoint& table) { return table.m_Nb > 2; }
+
 inline void append(CKmxTabPoint& table, Vec2 point) { table.AddPoint(point.x, point.y); }
 
 inline void store(Vec2 point, float& x, float& y) {

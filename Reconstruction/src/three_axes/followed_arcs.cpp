@@ -35,7 +35,8 @@ void FindInterPlanZ(const CRecLstTabPoint& loops, CRecTabInter& crossings, float
 struct GapEnd {
   explicit GapEnd(long height) : z(height) {}
 
-  GapEnd(const Tracing& tracing, const SliceObject& object) : z(object.index), is_traced(true) {
+  GapEnd(const Tracing& tracing, const SliceObject& object)
+      : z(object.index), is_traced(true), loop_count(count_traced_loops(object, tracing.label)) {
     constexpr float kLimit = 40;
     GetTabPointFromContour2(object.name, loops, tracing.label);
     find_crossings(tracing, object.index, crossings);
@@ -45,12 +46,22 @@ struct GapEnd {
 
   long z;
   bool is_traced = false;
+  int loop_count = 0;  ///< As the slice build counts them, which is not quite as `loops` is read.
   CRecLstTabPoint loops;
   CRecTabInter crossings{kTableStep, 0};
 };
 
+/// Two crossings have no cyclic order, so it takes the areas to tell every loop's direction.
+bool run_alike(const CRecLstTabPoint& lower, const CRecLstTabPoint& upper) {
+  if (lower.m_Nb != upper.m_Nb) return false;
+  for (int k = 0; k < lower.m_Nb; ++k) {
+    if (lower[k].SngPolygArea() * upper[k].SngPolygArea() < 0) return false;
+  }
+  return true;
+}
+
 bool correspond(const GapEnd& lower, const GapEnd& upper) {
-  if (lower.is_traced && upper.is_traced && lower.loops.m_Nb != upper.loops.m_Nb) return false;
+  if (lower.is_traced && upper.is_traced && !run_alike(lower.loops, upper.loops)) return false;
   return lower.crossings.IsSameOrder(upper.crossings);
 }
 
@@ -72,6 +83,12 @@ struct Span {
   Vec2 from;
   Vec2 to;
 };
+
+/// The span that starts at crossing `rank` of a loop, which may be one turn out of range.
+Span span_at(int loop, const CKmxTabPoint& crossings, int rank) {
+  rank %= crossings.m_Nb;
+  return {loop, rank, crossings.m_Nb, vertex(crossings, rank), vertex(crossings, rank + 1)};
+}
 
 /// The point at fraction `u` of the arc that matches `span` on one of the guides.
 std::optional<Vec2> arc_point(const GapEnd& guide, const Guides& guides, const Span& span,
@@ -100,6 +117,13 @@ Blend blend_through(Vec2 crossing, Vec2 lo, Vec2 up) {
   return {ratio, crossing - lerp(lo, up, ratio)};
 }
 
+/// The blend of two guides that gives the crossing at which `span` starts.
+std::optional<Blend> blend_at_start(const Guides& guides, const Span& span) {
+  const std::optional<Vec2> lo = arc_point(*guides.lower, guides, span, 0);
+  const std::optional<Vec2> up = arc_point(*guides.upper, guides, span, 0);
+  return lo && up ? std::optional(blend_through(span.from, *lo, *up)) : std::nullopt;
+}
+
 class ArcFollower {
  public:
   ArcFollower(const Tracing& tracing, std::optional<GradientImages> gradient)
@@ -118,22 +142,29 @@ class ArcFollower {
 
     CRecLstTabPoint ranked;
     ranked.Load(crossings, guides.leading().crossings, guides.leading().loops.m_Nb);
-    MissingPlane plane(tracing_, z, ranked.m_Nb);
+    CRecLstTabPoint loops;
+    loops.SetSize(ranked.m_Nb);
     for (int loop = 0; loop < ranked.m_Nb; ++loop) {
       trace_loop(z, guides, loop, ranked[loop]);
-      if (contour_.m_Nb > 2) plane.write(contour_);
+      loops[loop].Invert(contour_);
     }
-    SegClose(plane.name());
-    notify_chains_written(plane.name());
+
+    // Beyond the traced slices a body may end, but not between two of them.
+    const bool is_cap = !lower.is_traced || !upper.is_traced;
+    const int least = is_cap ? 0 : std::max(lower.loop_count, upper.loop_count);
+    if (const std::optional<CKmxString> object = write_plane(tracing_, z, loops, least)) {
+      SegClose(*object);
+      notify_chains_written(*object);
+    }
   }
 
  private:
   void trace_loop(int z, const Guides& guides, int loop, const CKmxTabPoint& crossings) {
     contour_.Reset();
     for (int j = 0; j < crossings.m_Nb; ++j) {
-      const Span span{loop, j, crossings.m_Nb, vertex(crossings, j), vertex(crossings, j + 1)};
+      const Span span = span_at(loop, crossings, j);
       if (guides.both()) {
-        follow_both(guides, span);
+        follow_both(guides, span, span_at(loop, crossings, j + 1));
       } else {
         follow_one(z, guides, span);
       }
@@ -145,15 +176,17 @@ class ArcFollower {
   }
 
   /// Between two traced slices: a blend of their arcs that passes through both crossings.
-  void follow_both(const Guides& guides, const Span& span) {
-    const auto lo = [&](float u) { return arc_point(*guides.lower, guides, span, u); };
-    const auto up = [&](float u) { return arc_point(*guides.upper, guides, span, u); };
-    if (!lo(0) || !up(0)) return;
-    const Blend first = blend_through(span.from, *lo(0), *up(0));
-    const Blend last = blend_through(span.to, *lo(1), *up(1));
+  void follow_both(const Guides& guides, const Span& span, const Span& next) {
+    // The far end is taken as the next span's start. Reached along this span's arcs it would be
+    // rounded, and guides that meet there would seem a hair apart.
+    const std::optional<Blend> first = blend_at_start(guides, span);
+    const std::optional<Blend> last = blend_at_start(guides, next);
+    if (!first || !last) return;
     walk(span, [&](float u) {
-      const Blend blend{std::lerp(first.ratio, last.ratio, u), lerp(first.offset, last.offset, u)};
-      return blend.of(*lo(u), *up(u));
+      const Blend blend{std::lerp(first->ratio, last->ratio, u),
+                        lerp(first->offset, last->offset, u)};
+      return blend.of(*arc_point(*guides.lower, guides, span, u),
+                      *arc_point(*guides.upper, guides, span, u));
     });
   }
 

@@ -16,7 +16,8 @@ void GetTabPointFromContour(const CKmxString& object, CKmxTabPoint& table,
 }
 
 struct TracedContour {
-  TracedContour(const SliceObject& object, const CKmxString& label) : z(object.index) {
+  TracedContour(const SliceObject& object, const CKmxString& label)
+      : z(object.index), loop_count(count_traced_loops(object, label)) {
     GetTabPointFromContour(object.name, points, label);
   }
 
@@ -29,6 +30,7 @@ struct TracedContour {
   }
 
   int z;
+  int loop_count;  ///< Of the whole slice, though only the first is followed.
   CKmxTabPoint points{kTableStep, 1};
 };
 
@@ -44,16 +46,18 @@ void build_plane(const Tracing& tracing, int z, TracedContour& lower, TracedCont
   // A sample trusts the crossings or the traced contours, whichever it lies nearer to.
   const float fraction = static_cast<float>(z - lower.z) / static_cast<float>(upper.z - lower.z);
   const auto to_contour = static_cast<float>(std::min(z - lower.z, upper.z - z));
-  CKmxTabPoint contour(kTableStep, 0);
+  CRecLstTabPoint loops;
+  loops.SetSize(1);
+  CKmxTabPoint& contour = loops[0];
   for (int i = 0; i < samples.m_Nb; ++i) {
     const Vec2 between = lerp(lower.foot_of(samples, i), upper.foot_of(samples, i), fraction);
     const float to_crossing = samples.GetDistMin(i, crossings.m_pX, crossings.m_pY, crossings.m_Nb);
     append(contour, lerp(vertex(samples, i), between, to_crossing / (to_crossing + to_contour)));
   }
+  contour.RemoveCross();
 
-  MissingPlane plane(tracing, z, 1);
-  plane.write(contour);
-  notify_chains_written(plane.name());
+  const int least = std::max(lower.loop_count, upper.loop_count);
+  if (const auto object = write_plane(tracing, z, loops, least)) notify_chains_written(*object);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "frame/numbers.h"
 #include "tables/table_access.h"
+#include "three_axes/sound_loops.h"
 
 namespace reconstruction {
 namespace {
@@ -78,14 +79,27 @@ std::vector<int> heights_between(long lower, long upper, int step) {
   return heights;
 }
 
-MissingPlane::MissingPlane(const Tracing& tracing, int z, int contour_count)
-    : label_(tracing.label),
-      name_(slice_object_name(tracing.base, Axis::kZ, z)),
-      next_chain_(ReinitContour(name_, contour_count, label_)) {}
+int count_traced_loops(const SliceObject& object, const CKmxString& label) {
+  return static_cast<int>(std::ranges::count_if(read_chains(object.name), [&](const Chain& chain) {
+    return chain.is_polygon() && chain.is_contour_of(label);
+  }));
+}
 
-void MissingPlane::write(const CKmxTabPoint& contour) {
-  AddContourOnContour(name_, label_, next_chain_++, contour.m_pX, contour.m_pY, contour.m_Nb, true,
-                      ChainTag::kThreeAxes);
+std::optional<CKmxString> write_plane(const Tracing& tracing, int z, const CRecLstTabPoint& loops,
+                                      int least) {
+  std::vector<const CKmxTabPoint*> polygons;
+  for (int k = 0; k < loops.m_Nb; ++k) {
+    if (is_polygon(loops[k])) polygons.push_back(&loops[k]);
+  }
+  if (polygons.empty() || std::ssize(polygons) < least || !are_sound(loops)) return std::nullopt;
+
+  CKmxString object = slice_object_name(tracing.base, Axis::kZ, z);
+  int chain = ReinitContour(object, loops.m_Nb, tracing.label);
+  for (const CKmxTabPoint* polygon : polygons) {
+    AddContourOnContour(object, tracing.label, chain++, polygon->m_pX, polygon->m_pY, polygon->m_Nb,
+                        true, ChainTag::kThreeAxes);
+  }
+  return object;
 }
 
 }  // namespace reconstruction

@@ -10,6 +10,7 @@
 
 #include "contours/chains.h"
 #include "contours/slice_objects.h"
+#include "tables/loop_list.h"
 
 namespace reconstruction {
 
@@ -46,18 +47,13 @@ void find_crossings(const Tracing& tracing, int z, CKmxTabPoint& crossings);
 /// Every `step`-th height strictly between two others.
 std::vector<int> heights_between(long lower, long upper, int step);
 
-/// The slice object of a missing height, cleared of the label and ready for its new contours.
-class MissingPlane {
- public:
-  MissingPlane(const Tracing& tracing, int z, int contour_count);
+/// The number of bodies and holes that the slice build finds on a Z object.
+int count_traced_loops(const SliceObject& object, const CKmxString& label);
 
-  void write(const CKmxTabPoint& contour);
-  const CKmxString& name() const { return name_; }
-
- private:
-  CKmxString label_;
-  CKmxString name_;
-  int next_chain_;
-};
+/// Replaces the label's chains at a missing height by the polygons among `loops`, and gives the
+/// name of their object. Nothing is touched if they are not sound, which would end the slice build,
+/// or fewer than `least`, which would cut a body in two: the slice build bridges a gap instead.
+std::optional<CKmxString> write_plane(const Tracing& tracing, int z, const CRecLstTabPoint& loops,
+                                      int least);
 
 }  // namespace reconstruction
