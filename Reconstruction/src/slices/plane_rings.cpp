@@ -6,7 +6,6 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <cstdio>
-#include <iostream>
 #include <set>
 
 #include "contours/contour_set.h"
@@ -94,26 +93,27 @@ std::vector<TracedPolygon> usable_polygons(const CGAL::ContoursPlan& plane) {
 
 /// Inserts the next point of a contour, with a warning if it touches what was traced before.
 /// Coming back to the contour's `first` vertex is no cause for one.
-Vertex2 insert_point(PlaneTriangulation& ct, const Point2& p, Vertex2 previous, Vertex2 first) {
+Vertex2 insert_point(PlaneTriangulation& ct, const Point2& p, Vertex2 previous, Vertex2 first,
+                     std::ostream& warnings) {
   const Vertex2 v = ct.insert(p, previous == nullptr ? nullptr : previous->face());
   if (std::exchange(v->info().is_traced, true)) {
-    if (v != first) std::cerr << "Error: " << p << " on a VERTEX\n";
+    if (v != first) warnings << "Error: " << p << " on a VERTEX\n";
   } else if (ct.dimension() > 0 && ct.are_there_incident_constraints(v)) {
-    std::cerr << "Error: " << p << " on an EDGE\n";
+    warnings << "Error: " << p << " on an EDGE\n";
   }
   return v;
 }
 
-Constraints insert(PlaneTriangulation& ct, const Polygon& polygon) {
+Constraints insert(PlaneTriangulation& ct, const Polygon& polygon, std::ostream& warnings) {
   Constraints edges;
-  const Vertex2 first = insert_point(ct, polygon.front(), {}, {});
+  const Vertex2 first = insert_point(ct, polygon.front(), {}, {}, warnings);
   Vertex2 previous = first;
   const auto extend_to = [&](Vertex2 v) {
     if (v != previous) edges.push_back(ct.insert_constraint(previous, v));
     previous = v;
   };
   for (const Point2& p : std::span(polygon).subspan(1)) {
-    extend_to(insert_point(ct, p, previous, first));
+    extend_to(insert_point(ct, p, previous, first, warnings));
   }
   extend_to(first);
   return edges;
@@ -178,7 +178,7 @@ void add_ring(PlaneRings& result, const PlaneTriangulation& ct, const Constraint
 
 }  // namespace
 
-PlaneRings conforming_rings(const CGAL::ContoursPlan& plane) {
+PlaneRings conforming_rings(const CGAL::ContoursPlan& plane, std::ostream& warnings) {
   if (!std::isfinite(plane.z)) raise_error(sites::kUnusablePlane, "The height is not finite");
   const std::vector<TracedPolygon> polygons = usable_polygons(plane);
   if (polygons.empty()) return {};
@@ -194,7 +194,7 @@ PlaneRings conforming_rings(const CGAL::ContoursPlan& plane) {
 
   std::vector<Constraints> contours;
   for (const TracedPolygon& polygon : polygons) {
-    Constraints edges = insert(ct, polygon.points);
+    Constraints edges = insert(ct, polygon.points, warnings);
     if (!polygon.is_repeat) contours.push_back(std::move(edges));
   }
   if (!Conformer(ct).make_conforming_Gabriel(20'000 + 10 * all_points.size())) {

@@ -4,6 +4,7 @@
 
 #include <Reconstruction/ContourSet.h>
 
+#include <iostream>
 #include <vector>
 
 #include "slices/solid.h"
@@ -16,7 +17,8 @@ struct PlaneRings {
 };
 
 /// No ring for a contour that has no area to enclose or that repeats an earlier one. Raises a host
-/// error if a number is not finite, or if contours cross or come too close to be refined.
-PlaneRings conforming_rings(const CGAL::ContoursPlan& plane);
+/// error if a number is not finite, or if contours cross or come too close to be refined. Points
+/// at which contours touch are told to `warnings`.
+PlaneRings conforming_rings(const CGAL::ContoursPlan& plane, std::ostream& warnings = std::cerr);
 
 }  // namespace reconstruction

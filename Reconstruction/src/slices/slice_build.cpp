@@ -22,7 +22,7 @@ class Stacker {
 
   /// Adds a plane as the top slice, unless it has no usable contour. A refused one leaves no trace.
   void insert(const CGAL::ContoursPlan& plane) {
-    PlaneRings contours = conforming_rings(plane);
+    const PlaneRings contours = conforming_rings(plane);
     if (contours.rings.empty()) return;
     if (!solid_.slices.empty() && plane.z <= solid_.slices.back().height()) {
       raise_error(sites::kUnusablePlane, "The plane is not above the slice before it");
@@ -30,11 +30,11 @@ class Stacker {
     for (const CGAL::Contour& contour : contours_of(plane)) {
       max_cells_ += kCellsPerTracedPoint * std::max(contour.nbPoints, 0);
     }
-    if (!add_slice(contours)) {
+    if (!add_slice(contours, max_cells_)) {
       rebuild();
       raise_error(sites::kUnusablePlane, "The plane needs too many tetrahedra");
     }
-    stacked_.push_back(std::move(contours));
+    stacked_.push_back(&plane);
   }
 
  private:
@@ -43,22 +43,25 @@ class Stacker {
   static constexpr std::size_t kCellsForAnyBuild = 2'000'000;
   static constexpr std::size_t kCellsPerTracedPoint = 1'000;
 
-  bool add_slice(const PlaneRings& contours) {
+  bool add_slice(const PlaneRings& contours, std::size_t max_cells) {
     const int k = solid_.push_slice(contours.points.front().z());
-    const auto vertices = solid_.insert(contours.points, k, max_cells_);
+    const auto vertices = solid_.insert(contours.points, k, max_cells);
     if (vertices) solid_.link_rings(k, *vertices, contours.rings);
     return vertices.has_value();
   }
 
-  /// The way back from a slice left half done. The slices below it fitted once, so they fit again.
+  /// The way back from a slice left half done. Those below it have fitted, and been warned of.
   void rebuild() {
     solid_.clear();
     solid_.nb_started_slices = 0;
-    for (const PlaneRings& contours : stacked_) add_slice(contours);
+    std::ostream unheard(nullptr);
+    for (const CGAL::ContoursPlan* plane : stacked_) {
+      add_slice(conforming_rings(*plane, unheard), std::numeric_limits<std::size_t>::max());
+    }
   }
 
   SliceSolid& solid_;
-  std::vector<PlaneRings> stacked_;
+  std::vector<const CGAL::ContoursPlan*> stacked_;
   std::size_t max_cells_ = kCellsForAnyBuild;
 };
 
