@@ -40,6 +40,22 @@ TEST_F(Chains, NamesStayWithinTheirField) {
   EXPECT_TRUE(HasUserContourForLabel("unterminated", std::string(64, 'n')));
 }
 
+TEST_F(Chains, ASectionUnderALongLabelIsListedAndDeleted) {
+  make_image("stack", {16, 16, 16});
+  IpSetHeaderField("stack", "Segment", "seg");
+  CKmxString object = "seg_Z0005", label = std::string(100, 'n');
+  ASSERT_EQ(CgalGetContour2dFromSlices(build(cube()).get(), object, kZ, 5, label), 1);
+  for (const auto& [length, count] : {std::pair{100, 1}, {63, 1}, {62, 0}}) {
+    CKmxString *names = nullptr, capitals = std::string(length, 'N');
+    int* indices = nullptr;
+    EXPECT_EQ(FindSegObj(&names, &indices, capitals, "seg_Z", 0, 16), count) << length;
+    delete[] names;
+    delete[] indices;
+  }
+  CgalDestroyContourFromLabel(stack.data(), label);
+  EXPECT_THAT(chains_in(object), IsEmpty());
+}
+
 TEST_F(Chains, CanBeBuiltPointByPoint) {
   ReinitContour("object", 1, "");
   for (int round = 0; round < 2; ++round) {

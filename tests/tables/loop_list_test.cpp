@@ -50,6 +50,38 @@ TEST_F(Crossings, TheOrderIsCyclicDirectedAndPerLoop) {
   }
 }
 
+TEST_F(Crossings, ArePlacedOnTheNearestEdgeOfAnyLoop) {
+  list.SetSize(2);
+  fill(list[0], {{0, 0}, {100, 0}, {100, 40}, {50, 8}, {0, 40}});
+  fill(list[1], {{100, -20}, {60, -6}, {20, -20}, {0, -40}, {100, -40}, {100, -40}});
+  const struct {
+    const char* why;
+    XY point;
+    Place place;
+    XY foot;
+  } cases[] = {{"on an edge far from its ends", {48, 0}, {0, 0, 48}, {48, 0}},
+               {"another loop has the nearest vertex", {60, -2}, {0, 0, 60}, {60, 0}},
+               {"on the later loop", {48, -39}, {1, 3, 48}, {48, -40}},
+               {"a vertex wins a tie", {50, 4}, {0, 3, 0}, {50, 8}},
+               {"also from a later loop", {60, -3}, {1, 1, 0}, {60, -6}}};
+  for (const auto& [why, point, place, foot] : cases) {
+    SCOPED_TRACE(why);
+    fill(table, {point});
+    Place on{};
+    XY found{};
+    ASSERT_TRUE(list.GetOrthoPoint(table, 0, found.x, found.y, 40, on.loop, on.edge, on.along));
+    EXPECT_THAT(on, testing::FieldsAre(place.loop, place.edge, place.along));
+    EXPECT_EQ(found, foot);
+  }
+
+  // The exported search keeps to the edges at the nearest vertex.
+  fill(table, {{48, 0}});
+  Place on{};
+  XY found{};
+  table.GetOrthoPoint(list[0], 0, found.x, found.y, on.edge, on.along, 40);
+  EXPECT_EQ(found, (XY{50, 8}));
+}
+
 TEST_F(Crossings, AnArcRunsForwardToTheNextRank) {
   list.SetSize(1);
   fill(list[0], {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}});

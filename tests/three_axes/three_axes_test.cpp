@@ -174,6 +174,25 @@ TEST_F(ThreeAxes, MethodFourFollowsTheLowerGuideBetweenPointsWhereBothMeet) {
     EXPECT_LT(distance(lower, p), 1e-3);
 }
 
+TEST_F(ThreeAxes, MethodFourKeepsTheVolumeOfAnLTracedByItsCorners) {
+  // The crossing (10, 55) lies on the long edge, but its nearest vertex is the inner corner.
+  for (const int corner : {0, 5000}) {
+    const auto placed = [&](Polygon polygon) {
+      for (XY& p : polygon) p = {p.x + float(corner), p.y + float(corner)};
+      return polygon;
+    };
+    make_image("stack", {128, 128, 32}, 66, {}, {corner, corner, corner});
+    stand_in::reset_segment_objects();
+    const Polygon outline = placed({{10, 10}, {70, 10}, {70, 60}, {40, 60}, {40, 110}, {10, 110}});
+    for (const int z : {10, 20}) trace(slice_name('Z', corner + z), "ball", outline);
+    trace(slice_name('X', corner + 15), "ball", placed(rectangle(10, 10, 110, 20)));
+    trace(slice_name('Y', corner + 55), "ball", placed(rectangle(10, 10, 70, 20)));
+    run(4);
+    EXPECT_THAT(built_at(corner + 15), SizeIs(1));
+    EXPECT_NEAR(measure(), 49500, 495) << corner;
+  }
+}
+
 TEST_F(ThreeAxes, MethodThreeUntanglesItsContours) {
   for (const int z : {10, 20}) trace(slice_name('Z', z), "ball", rectangle(10, 20, 70, 40));
   trace("seg_X0020", "ball", rectangle(20, 10, 40, 20));

@@ -11,6 +11,7 @@
 // likewise with _X and _Y for a volume, "<base>_0012" for a series. A chain's name is its *label*;
 // an empty label argument matches every chain. Its tag is -1 if the three-axis building wrote it,
 // -2 if it was cut from an object or written from a table, and anything else if the user drew it.
+// A chain stores the first 63 characters of its label, and a label argument is matched on those.
 //
 // Failures are told by the results. Only `std::bad_alloc`, `ReconstructionException`, CGAL's own
 // exceptions and whatever the host's callbacks throw can leave a function.
@@ -88,11 +89,19 @@ void CgalDestroyBuiltContour(CKmxString& imageName, CKmxString& label, int mode)
 /// in their contours' number or direction, and a slice that the X and Y contours cross a different
 /// number of times. That can lose the caps beyond the traced slices; those built are scalloped.
 ///
+/// Method 4 counts its steps along the straight line between two crossings. An arm that is much
+/// longer than wide, and that no X or Y slice runs along, gets few points and loses its corners:
+/// a thin L can lose 18% of its volume, and one with arms 25 times as long as wide nearly half. A
+/// slice along each arm cures it.
+///
 /// Method 3 fills the gaps between traced Z slices that have one contour each. It runs inside the
 /// true outline, and can miss a lobe that no X or Y contour meets. Another method builds nothing.
 ///
 /// A slice is left untouched, for the slice build to bridge, if its new contours would cross or run
 /// along each other, or if between two traced slices it would lack one of their bodies or holes.
+///
+/// **Slices that were filled in count as traced at the next call.** After retracing, call
+/// `CgalDestroyBuiltContour` with mode -1 first, or the old ones stay and the result is still true.
 ///
 /// Slices are listed ignoring case but their chains are read exactly: with chains named "Liver",
 /// the label "liver" gives true and builds nothing. When only one height of the whole range is
@@ -121,6 +130,10 @@ bool CgalCreateAllSegFromSegObj3Axes(CKmxString& imageName, CKmxString& baseName
 /// plus 10 per point, or if it brings the build to more than 2,000,000 cells plus 1,000 per point
 /// traced up to there. The reason and "Plan Z = ..." then go to the host's error handler, and the
 /// result is a **partial handle** made of the earlier planes.
+///
+/// The limit on cells grows with the points traced, so it is no fixed limit on memory. A border
+/// traced twice, 0.01 apart, and turning 5 degrees a slice on 20 slices peaked at 1.2 GB with its
+/// points a pixel apart and staggered, and passed 4 GB with them a quarter of a pixel apart.
 int* CgalCompute3DVolumeFromSlice(image* img);
 
 /// Chooses how later builds remove connections between slices that have no thickness. `solidLight`:
@@ -196,6 +209,10 @@ int* CgalGetTrianglesFromSlices(int* handle, int& count, int*& list, int value);
 /// The volume of the object. **The scale factors are ignored.** Mode "hull" sums every finite cell:
 /// for a slice build that is the union of the convex hulls of neighbouring slices, so an hourglass
 /// keeps its waist. Gives 1, or 0 and zero outputs for a null handle.
+///
+/// A cell turned inside out counts as positive. After `CgalAdjust3dContour` had fitted a coarse
+/// tracing of a brain scan, 4 to 33% of the cells were inside out, and the volume was 0.5 to 4%
+/// more than the boundary encloses; with the criterion of the wrong sign, far more.
 int CgalComputeVolume(int* handle, float sx, float sy, float sz, int& intVolume, float& volume,
                       CKmxString mode);
 
@@ -226,8 +243,7 @@ int CgalGetTabSegmentFromSlices(int* handle, CKmxTabSegment& table, int axis, in
 /// Writes the section at `level` into a segment object as closed chains of `label`, tagged -2, that
 /// combine by the even-odd rule. A plane through vertices or faces gives the union of the sections
 /// just below and just above it. Gives the number of chains: 0 for a null handle, for a plane that
-/// misses, and when the segment object already holds a chain named exactly `label`. Only the first
-/// 63 characters of a label are stored and compared.
+/// misses, and when the segment object already holds a chain named exactly `label`.
 int CgalGetContour2dFromSlices(int* handle, CKmxString& objectName, int axis, int level,
                                CKmxString& label);
 

@@ -33,7 +33,10 @@ bool Chain::has_label(const CKmxString& label) const {
 }
 
 bool Chain::has_label_ignoring_case(const CKmxString& label) const {
-  return label.empty() || label.CompareNoCase(name().c_str()) == 0;
+  const auto stored = [](std::string_view text) {
+    return CKmxString(std::string(as_stored(text)));
+  };
+  return label.empty() || stored(label).CompareNoCase(stored(name())) == 0;
 }
 
 bool Chain::is_contour_of(const CKmxString& label) const {

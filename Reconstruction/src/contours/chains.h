@@ -26,8 +26,8 @@ struct Chain {
   ChainTag tag() const { return static_cast<ChainTag>(record.tag); }
   bool is_polygon() const { return record.nbPoints > 2; }
 
-  /// The empty label matches every chain, in both tests. The exact one also knows a label that was
-  /// cut when it was written.
+  /// The empty label matches every chain, in both tests. Both compare only as much of a label as
+  /// is stored, and so know one that was cut when it was written.
   bool has_label(const CKmxString& label) const;
   bool has_label_ignoring_case(const CKmxString& label) const;
   /// Whether it goes into the contour set of `label`, which sections cut from an object do not.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace reconstruction {
 
@@ -45,6 +46,23 @@ inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 inline Vec2 advance_towards(Vec2 a, Vec2 b, float distance) {
   const float length = dist(a, b);
   return length > 0 ? a + (b - a) * distance / length : a;
+}
+
+/// The foot of the perpendicular from a point to the line of an edge.
+struct Foot {
+  float distance;
+  float along;  ///< From the start of the edge, without a sign.
+  Vec2 point;
+};
+
+/// The foot of `v` on the edge from `a` to `b`, provided that the edge has a length and meets the
+/// line through `v` perpendicular to `direction`.
+inline std::optional<Foot> foot_on_edge(Vec2 v, Vec2 a, Vec2 b, Vec2 direction) {
+  const float length = dist(a, b);
+  if (!(length > 0 && dot(a - v, direction) * dot(b - v, direction) <= 0)) return std::nullopt;
+  const float distance = std::abs(cross(a - v, b - v)) / length;
+  const float along = std::sqrt(std::max(dist2(a, v) - distance * distance, 0.f));
+  return Foot{distance, along, advance_towards(a, b, along)};
 }
 
 }  // namespace reconstruction

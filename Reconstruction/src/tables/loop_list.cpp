@@ -104,19 +104,35 @@ int CRecLstTabPoint::CreateSegObj(const CKmxString& objectName, const CKmxString
 int CRecLstTabPoint::GetOrthoPoint(CKmxTabPoint& pt, int i, float& ox, float& oy, float limit,
                                    int& loop, int& seg, float& along) const {
   std::optional<float> best;
-  for (int k = 0; k < m_Nb; ++k) {
-    Vec2 foot;
-    Position on{};
-    const float distance =
-        pt.GetOrthoPoint(*m_pTab[k], i, foot.x, foot.y, on.edge, on.along, limit);
-    if (distance < 0 || (best && !(distance < *best))) continue;
-    best = distance;
-    store(foot, ox, oy);
+  const auto take_if_nearer = [&](int k, int edge, const Foot& foot) {
+    if (best && !(foot.distance < *best)) return;
+    best = foot.distance;
+    store(foot.point, ox, oy);
     loop = k;
-    seg = on.edge;
-    along = on.along;
+    seg = edge;
+    along = foot.along;
+  };
+
+  // Each loop's nearest vertex and its two edges come first, and so win a tie.
+  for (int k = 0; k < m_Nb; ++k) {
+    Foot foot{};
+    int edge = 0;
+    foot.distance =
+        pt.GetOrthoPoint(*m_pTab[k], i, foot.point.x, foot.point.y, edge, foot.along, limit);
+    if (foot.distance < 0) continue;
+    take_if_nearer(k, edge, foot);
   }
-  return best.has_value();
+  if (!best) return 0;
+
+  // A long edge can pass nearer still, with both its ends far away.
+  const Vec2 v = vertex(pt, i);
+  for (int k = 0; k < m_Nb; ++k) {
+    for (int edge = 0; edge < m_pTab[k]->m_Nb; ++edge) {
+      const Vec2 a = vertex(*m_pTab[k], edge), b = vertex(*m_pTab[k], edge + 1);
+      if (const auto foot = foot_on_edge(v, a, b, b - a)) take_if_nearer(k, edge, *foot);
+    }
+  }
+  return 1;
 }
 
 void CRecLstTabPoint::Load(const CKmxTabPoint& TabPt, const CRecTabInter& TabInter, int nLoops) {

@@ -30,7 +30,8 @@ class CRecLstTabPoint {
   /// Replaces the chains of `label` in a segment object by the loops, and notifies the host.
   int CreateSegObj(const CKmxString& objectName, const CKmxString& label) const;
 
-  /// `CKmxTabPoint::GetOrthoPoint` on the nearest loop. 0, and no output, without a loop.
+  /// The point nearest to vertex `i` of `pt` over all edges of all loops: (`ox`, `oy`) lies at
+  /// `along` from vertex `seg` of `loop`. 0, and no output, without a loop.
   int GetOrthoPoint(CKmxTabPoint& pt, int i, float& ox, float& oy, float limit, int& loop, int& seg,
                     float& along) const;
 

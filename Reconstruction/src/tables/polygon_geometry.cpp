@@ -38,23 +38,6 @@ float ComputeAngle(float x0, float y0, float x1, float y1) {
   return y1 > y0 ? kFullTurn - angle : angle;
 }
 
-/// The foot of the perpendicular from a point to the line of an edge.
-struct Foot {
-  float distance;
-  float along;  ///< From the start of the edge, without a sign.
-  Vec2 point;
-};
-
-/// The foot of `v` on the edge from `a` to `b`, provided that the edge has a length and meets the
-/// line through `v` perpendicular to `direction`.
-std::optional<Foot> foot_on_edge(Vec2 v, Vec2 a, Vec2 b, Vec2 direction) {
-  const float length = dist(a, b);
-  if (!(length > 0 && dot(a - v, direction) * dot(b - v, direction) <= 0)) return std::nullopt;
-  const float distance = std::abs(cross(a - v, b - v)) / length;
-  const float along = std::sqrt(std::max(dist2(a, v) - distance * distance, 0.f));
-  return Foot{distance, along, advance_towards(a, b, along)};
-}
-
 int nearest_vertex(const CKmxTabPoint& polygon, Vec2 point) {
   int nearest = 0;
   for (int k = 1; k < polygon.m_Nb; ++k) {
