@@ -210,9 +210,9 @@ int* CgalGetTrianglesFromSlices(int* handle, int& count, int*& list, int value);
 /// for a slice build that is the union of the convex hulls of neighbouring slices, so an hourglass
 /// keeps its waist. Gives 1, or 0 and zero outputs for a null handle.
 ///
-/// A cell turned inside out counts as positive. After `CgalAdjust3dContour` had fitted a coarse
-/// tracing of a brain scan, 4 to 33% of the cells were inside out, and the volume was 0.5 to 4%
-/// more than the boundary encloses; with the criterion of the wrong sign, far more.
+/// A cell turned inside out counts as positive. After fitting a coarse tracing of a brain scan to
+/// its gradient, 4 to 33% of the cells were inside out, and the volume was 0.5 to 4% more than the
+/// boundary encloses; with the criterion of the wrong sign, far more.
 int CgalComputeVolume(int* handle, float sx, float sy, float sz, int& intVolume, float& volume,
                       CKmxString mode);
 
